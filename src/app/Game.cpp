@@ -1,0 +1,47 @@
+#include "app/Game.h"
+
+#include <exception>
+#include <iostream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+
+namespace app {
+
+int RunGame(const LaunchOptions& options) {
+    engine::Resources::UseDefaultRoots();
+    const auto dataDir = engine::Prefs::DefaultDirectory(options.dataDir);
+    engine::Application::SetDataDirectory(dataDir.string());
+    if (!engine::Prefs::Open(dataDir / engine::Prefs::kFileName)) {
+        engine::Log::Warning("saved progress cannot be kept this time: the store did not open");
+        engine::Prefs::OpenInMemory();
+    }
+    RegisterAllComponents();
+
+    engine::EngineOptions engineOptions;
+    engineOptions.headless = options.headless;
+    engineOptions.fixedDeltaTime = options.dt > 0.0 ? options.dt : (options.headless ? 1.0 / 60.0 : 0.0);
+    engineOptions.maxFrames = options.frames;
+    engineOptions.seeded = options.seed.has_value();
+    engineOptions.seed = options.seed.value_or(0);
+    engine::Engine::Init(engineOptions);
+
+    try {
+        engine::SceneManager::LoadSceneNow(options.scene);
+    } catch (const engine::LoadError& e) {
+        std::cerr << "vellora: cannot start: " << e.what() << "\n";
+        return 1;
+    }
+    engine::Engine::Run();
+    engine::Engine::Shutdown();
+    engine::Prefs::Save();
+    engine::Prefs::Close();
+    return 0;
+}
+
+}  // namespace app

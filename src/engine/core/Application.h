@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
+// Facts about the running program and the requests it makes of its host.
+class Application {
+public:
+    static bool IsHeadless() { return headless_; }
+    static void SetHeadless(bool headless) { headless_ = headless; }
+
+    static void Quit() { quitRequested_ = true; }
+    static bool QuitRequested() { return quitRequested_; }
+    static void ClearQuit() { quitRequested_ = false; }
+
+    static ThreadPriority BackgroundLoadingPriority() { return loadingPriority_; }
+    static void SetBackgroundLoadingPriority(ThreadPriority p) { loadingPriority_ = p; }
+
+    static const std::string& Version() { return version_; }
+    static const std::string& ProductName() { return productName_; }
+    static const std::string& DataDirectory() { return dataDirectory_; }
+    static void SetDataDirectory(std::string dir) { dataDirectory_ = std::move(dir); }
+
+private:
+    static inline bool headless_ = false;
+    static inline bool quitRequested_ = false;
+    static inline ThreadPriority loadingPriority_ = ThreadPriority::BelowNormal;
+    static inline std::string version_ = "1.0.0";
+    static inline std::string productName_ = "Vellora";
+    static inline std::string dataDirectory_;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/core/Engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/World.h"
+#include "engine/random/Random.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+EngineOptions options;
+std::vector<std::function<void()>> hooks[static_cast<int>(FramePhase::Shutdown) + 1];
+
+void RunHooks(FramePhase phase) {
+    for (const auto& hook : hooks[static_cast<int>(phase)]) hook();
+}
+}  // namespace
+
+void Engine::Init(const EngineOptions& opts) {
+    options = opts;
+    Application::SetHeadless(opts.headless);
+    if (opts.seeded) Random::InitState(opts.seed);
+}
+
+const EngineOptions& Engine::Options() { return options; }
+
+void Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+    hooks[static_cast<int>(phase)].push_back(std::move(hook));
+}
+
+void Engine::Frame(double realSeconds) {
+    World& world = World::Get();
+    RoutineScheduler& routines = RoutineScheduler::Get();
+    RunHooks(FramePhase::PollInput);
+    Time::Advance(realSeconds);
+    world.RunStarts();
+    world.RunUpdates();
+    routines.ResumeFrame();
+    RunHooks(FramePhase::AfterUpdate);
+    world.RunLateUpdates();
+    RunHooks(FramePhase::AfterLate);
+    RunHooks(FramePhase::Render);
+    routines.ResumeEndOfFrame();
+    RunHooks(FramePhase::EndOfFrame);
+    world.FlushDestroyed();
+    SceneManager::Step();
+}
+
+long long Engine::Run() {
+    using clock = std::chrono::steady_clock;
+    long long frames = 0;
+    auto last = clock::now();
+    const bool fixed = options.fixedDeltaTime > 0.0;
+    while (!Application::QuitRequested() && (options.maxFrames < 0 || frames < options.maxFrames)) {
+        const auto frameStart = clock::now();
+        const double real = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        Frame(fixed ? options.fixedDeltaTime : (frames == 0 ? 1.0 / 60.0 : real));
+        ++frames;
+        const int target = Time::TargetFrameRate();
+        if (!options.headless && target > 0) {
+            const auto budget = std::chrono::duration<double>(1.0 / target);
+            const auto spent = clock::now() - frameStart;
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+    }
+    return frames;
+}
+
+void Engine::Shutdown() {
+    World::Get().BroadcastApplicationQuit();
+    RunHooks(FramePhase::Shutdown);
+    World::Get().Clear();
+}
+
+void Engine::ResetForTests() {
+    World::Get().Clear();
+    RoutineScheduler::Get().Clear();
+    SceneManager::Reset();
+    Time::Reset();
+    Application::ClearQuit();
+    for (auto& list : hooks) list.clear();
+    options = EngineOptions{};
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The saved preferences: whole numbers, numbers and texts by key in one SQLite file.
+// Reads see every write at once; Save() makes all writes since the last Save durable in one
+// transaction, so a crash leaves the store as it was before or after a Save, never between.
+class Prefs {
+public:
+    // Opens (or creates) the store file. A file that cannot be read as a store is moved aside
+    // (kept next to it, named with ".corrupt-<time>") with a warning, and a fresh store begins.
+    static bool Open(const std::filesystem::path& file);
+    // A store that lives in memory only, for unit tests.
+    static void OpenInMemory();
+    static void Close();
+    static bool IsOpen();
+    static const std::filesystem::path& File();
+
+    // `dataDir` if given, else $XDG_DATA_HOME/vellora, else ~/.local/share/vellora.
+    static std::filesystem::path DefaultDirectory(const std::string& dataDir = "");
+    static constexpr const char* kFileName = "prefs.sqlite";
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static void Save();
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/routine/Routine.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
+    RoutineTask* task = caller.promise().task;
+    handle_.promise().task = task;
+    handle_.promise().continuation = caller;
+    if (task) task->current = handle_;
+    return handle_;
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+    promise_type& p = h.promise();
+    if (p.continuation) {
+        if (p.task) p.task->current = p.continuation;
+        return p.continuation;
+    }
+    if (p.task) p.task->finished = true;
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Exception(std::string("routine threw: ") + e.what());
+    } catch (...) {
+        Log::Exception("routine threw an unknown exception");
+    }
+    if (task) task->finished = true;
+}
+
+namespace {
+RoutineTask* TaskOf(Routine::Handle h) { return h.promise().task; }
+}  // namespace
+
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+    if (RoutineTask* t = TaskOf(h)) {
+        t->wait = WaitKind::NextFrame;
+        t->frame = Time::FrameCount();
+    }
+}
+
+void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
+    if (RoutineTask* t = TaskOf(h)) t->wait = WaitKind::EndOfFrame;
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
+    if (RoutineTask* t = TaskOf(h)) {
+        t->wait = WaitKind::ScaledTime;
+        t->until = Time::CurrentTime() + seconds;
+        t->frame = Time::FrameCount();
+    }
+}
+
+void WaitRealSeconds::await_suspend(Routine::Handle h) const noexcept {
+    if (RoutineTask* t = TaskOf(h)) {
+        t->wait = WaitKind::RealTime;
+        t->until = Time::UnscaledTime() + seconds;
+        t->frame = Time::FrameCount();
+    }
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) noexcept {
+    if (RoutineTask* t = TaskOf(h)) {
+        t->wait = WaitKind::Condition;
+        t->condition = std::move(condition);
+        t->frame = Time::FrameCount();
+    }
+}
+
+}  // namespace engine

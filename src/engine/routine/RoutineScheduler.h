@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+struct RoutineTask {
+    std::uint64_t id = 0;
+    const Behaviour* owner = nullptr;
+    Routine::Handle root;
+    std::coroutine_handle<> current;
+    WaitKind wait = WaitKind::None;
+    double until = 0.0;
+    long long frame = 0;
+    std::function<bool()> condition;
+    bool finished = false;
+    bool running = false;
+};
+
+// Steps every routine at its point of the frame.
+class RoutineScheduler {
+public:
+    static RoutineScheduler& Get();
+
+    RoutineHandle Start(const Behaviour* owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(const Behaviour* owner);
+    bool IsRunning(RoutineHandle handle) const;
+
+    // Routines waiting for the next frame, for time or for a condition.
+    void ResumeFrame();
+    // Routines waiting for the end of the frame.
+    void ResumeEndOfFrame();
+    void Clear();
+    std::size_t Count() const;
+
+private:
+    void Step(RoutineTask& task);
+    void Sweep();
+
+    std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    std::uint64_t nextId_ = 1;
+    int depth_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/scene/ObjectLoader.h"
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+namespace {
+const char* const kObjectKeys[] = {"name",     "tag",      "layer",      "active",  "position",
+                                   "rotation", "scale",    "components", "children", "template"};
+
+bool IsObjectKey(const std::string& key) {
+    for (const char* k : kObjectKeys) {
+        if (key == k) return true;
+    }
+    return false;
+}
+}  // namespace
+
+FieldContext ObjectLoader::Context(const std::string& path) {
+    FieldContext ctx;
+    ctx.file = file_;
+    ctx.objectPath = path;
+    ctx.roots = &roots_;
+    ctx.deferred = &deferred_;
+    return ctx;
+}
+
+std::shared_ptr<GameObject> ObjectLoader::BuildRoot(const nlohmann::json& object) {
+    FieldContext ctx = Context("");
+    if (!object.is_object()) ctx.Fail("an object must be a JSON object");
+    auto root = GameObject::CreateTemplate("GameObject");
+    roots_.push_back(root.get());
+    Fill(*root, object, object.value("name", std::string("GameObject")));
+    return root;
+}
+
+void ObjectLoader::Fill(GameObject& target, const nlohmann::json& object, const std::string& path) {
+    FieldContext ctx = Context(path);
+    if (!object.is_object()) ctx.Fail("an object must be a JSON object");
+    for (const auto& [key, value] : object.items()) {
+        if (!IsObjectKey(key)) {
+            ctx.field = key;
+            ctx.Fail("unknown key");
+        }
+    }
+    if (object.contains("template")) {
+        ctx.field = "template";
+        if (!object["template"].is_string()) ctx.Fail("expected a template path");
+        const std::string templatePath = object["template"].get<std::string>();
+        auto source = Resources::LoadTemplate(templatePath);
+        if (!source) ctx.Fail("no template '" + templatePath + "'");
+        CloneMap map;
+        CloneInto(*source, target, map);
+        target.SetName(source->Name());
+        ctx.field.clear();
+    }
+    if (object.contains("name")) {
+        if (!object["name"].is_string()) ctx.Fail("'name' must be a text");
+        target.SetName(object["name"].get<std::string>());
+    }
+    auto read = [&](const char* key, auto& out) {
+        ctx.field = key;
+        FieldTraits<std::decay_t<decltype(out)>>::Read(out, object[key], ctx);
+        ctx.field.clear();
+    };
+    if (object.contains("tag")) {
+        std::string tag;
+        read("tag", tag);
+        target.SetTag(tag);
+    }
+    if (object.contains("layer")) {
+        int layer = 0;
+        read("layer", layer);
+        if (layer < 0 || layer > 31) ctx.Fail("layer must be 0 to 31");
+        target.SetLayer(layer);
+    }
+    if (object.contains("active")) {
+        bool active = true;
+        read("active", active);
+        target.SetActive(active);
+    }
+    Transform* t = target.transform();
+    if (object.contains("position")) {
+        glm::vec3 p;
+        read("position", p);
+        t->SetLocalPosition(p);
+    }
+    if (object.contains("rotation")) {
+        glm::quat q;
+        read("rotation", q);
+        t->SetLocalRotation(q);
+    }
+    if (object.contains("scale")) {
+        glm::vec3 s;
+        read("scale", s);
+        t->SetLocalScale(s);
+    }
+    if (object.contains("components")) {
+        if (!object["components"].is_array()) ctx.Fail("'components' must be a list");
+        for (const auto& c : object["components"]) AddComponent(target, c, path);
+    }
+    if (object.contains("children")) {
+        if (!object["children"].is_array()) ctx.Fail("'children' must be a list");
+        for (const auto& child : object["children"]) {
+            const std::string name = child.is_object() ? child.value("name", std::string("GameObject")) : "";
+            GameObject* node = target.AddTemplateChild(name);
+            Fill(*node, child, path + "/" + name);
+        }
+    }
+}
+
+void ObjectLoader::AddComponent(GameObject& target, const nlohmann::json& component, const std::string& path) {
+    FieldContext ctx = Context(path);
+    if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) {
+        ctx.Fail("a component needs a \"type\"");
+    }
+    const std::string type = component["type"].get<std::string>();
+    ctx.component = type;
+    auto& registry = ComponentRegistry::Get();
+    std::shared_ptr<Component> c = registry.Create(type);
+    if (!c) ctx.Fail("unknown component type");
+    for (const auto& [key, value] : component.items()) {
+        if (key == "type") continue;
+        ctx.field = key;
+        if (key == "enabled") {
+            bool enabled = true;
+            FieldTraits<bool>::Read(enabled, value, ctx);
+            if (Behaviour* b = c->AsBehaviour()) b->SetEnabled(enabled);
+            continue;
+        }
+        registry.SetField(*c, key, value, ctx);
+    }
+    target.AddExisting(std::move(c));
+}
+
+void ObjectLoader::ResolveReferences() {
+    auto pending = std::move(deferred_);
+    deferred_.clear();
+    for (auto& resolve : pending) resolve();
+}
+
+}  // namespace engine
