@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+TEST(CommandLineTest, ReadsEveryFlagInBothSpellings) {
+    auto r = app::ParseCommandLine({"--headless", "--frames", "600", "--dt=0.02", "--seed", "7", "--data-dir",
+                                    "/tmp/x", "--scene=demo", "--width", "720", "--fullscreen"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 600);
+    EXPECT_DOUBLE_EQ(r.options.dt, 0.02);
+    EXPECT_EQ(r.options.seed, 7u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_EQ(r.options.scene, "demo");
+    EXPECT_EQ(r.options.width, 720);
+    EXPECT_TRUE(r.options.fullscreen);
+}
+
+TEST(CommandLineTest, RejectsBadFlagsWithAClearMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* expect;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frames"}, "needs a value"},
+        {{"--frames", "ten"}, "bad value 'ten'"},
+        {{"--frames", "-1"}, "bad value '-1'"},
+        {{"--dt", "0"}, "bad value '0'"},
+        {{"--seed", "x1"}, "bad value 'x1'"},
+        {{"--headless=yes"}, "takes no value"},
+        {{"--data-dir", ""}, "bad value ''"},
+    };
+    for (const auto& c : cases) {
+        auto r = app::ParseCommandLine(c.args);
+        EXPECT_NE(r.error.find(c.expect), std::string::npos) << r.error;
+    }
+}
+
+}  // namespace
