@@ -1,0 +1,6 @@
+#pragma once
+
+// The environment theme of the track.
+enum class enCellTheme : int {
+    NewYork = 0,
+};
