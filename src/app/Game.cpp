@@ -17,6 +17,7 @@ int RunGame(const LaunchOptions& options) {
     engine::Resources::UseDefaultRoots();
     const auto dataDir = engine::Prefs::DefaultDirectory(options.dataDir);
     engine::Application::SetDataDirectory(dataDir.string());
+    if (!options.deviceModel.empty()) engine::Application::SetDeviceModel(options.deviceModel);
     if (!engine::Prefs::Open(dataDir / engine::Prefs::kFileName)) {
         engine::Log::Warning("saved progress cannot be kept this time: the store did not open");
         engine::Prefs::OpenInMemory();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <string>
 
 namespace engine {
@@ -24,13 +25,37 @@ public:
     static const std::string& DataDirectory() { return dataDirectory_; }
     static void SetDataDirectory(std::string dir) { dataDirectory_ = std::move(dir); }
 
+    // The device's model name as the system reports it (the desktop's DMI product name), unless
+    // the launch set one; empty when neither is known.
+    static const std::string& DeviceModel() {
+        if (!deviceModelKnown_) {
+            deviceModel_ = ReadSystemDeviceModel();
+            deviceModelKnown_ = true;
+        }
+        return deviceModel_;
+    }
+    static void SetDeviceModel(std::string model) {
+        deviceModel_ = std::move(model);
+        deviceModelKnown_ = true;
+    }
+
 private:
+    static std::string ReadSystemDeviceModel() {
+        std::ifstream in("/sys/class/dmi/id/product_name");
+        std::string line;
+        if (!in || !std::getline(in, line)) return {};
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        return line;
+    }
+
     static inline bool headless_ = false;
     static inline bool quitRequested_ = false;
     static inline ThreadPriority loadingPriority_ = ThreadPriority::BelowNormal;
     static inline std::string version_ = "1.0.0";
     static inline std::string productName_ = "Vellora";
     static inline std::string dataDirectory_;
+    static inline std::string deviceModel_;
+    static inline bool deviceModelKnown_ = false;
 };
 
 }  // namespace engine
