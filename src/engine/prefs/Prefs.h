@@ -16,6 +16,8 @@ public:
     static bool Open(const std::filesystem::path& file);
     // A store that lives in memory only, for unit tests.
     static void OpenInMemory();
+    // Closes without saving: writes since the last Save are lost, as after a crash. Until the
+    // next Open, reads give their defaults and Save keeps nothing.
     static void Close();
     static bool IsOpen();
     static const std::filesystem::path& File();
