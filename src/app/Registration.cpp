@@ -1,9 +1,14 @@
 #include "app/Game.h"
 
+#include "menus/MenuRegistration.h"
+#include "world/WorldRegistration.h"
+
 namespace app {
 
 void RegisterAllComponents() {
     // Each module and subsystem adds its component types here as it grows.
+    RegisterWorldComponents();
+    RegisterMenuComponents();
 }
 
 }  // namespace app

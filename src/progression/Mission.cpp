@@ -28,3 +28,7 @@ void Mission::ClearReports() {
     reportedAmount_.fill(0.0f);
     reportCount_.fill(0);
 }
+
+void Mission::LoadAll() {}
+
+void Mission::UpdateCurrentMissionSet() {}

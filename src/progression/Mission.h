@@ -13,6 +13,10 @@ public:
     static inline int CurrentMultiplier = 0;
 
     static void AddProgressToMissions(MissionType kind, float amount);
+    // Reads the missions and the rank state from the saved progress.
+    static void LoadAll();
+    // Fills the three mission slots and cashes in the ones that reached their goal.
+    static void UpdateCurrentMissionSet();
 
     // The tally of reports since the last ClearReports.
     static float ReportedAmount(MissionType kind);

@@ -1,0 +1,3 @@
+#include "leveldata/ZKSegmentLoader.h"
+
+void ZKSegmentLoader::Load(const std::string& /*filename*/) {}

@@ -1,0 +1,3 @@
+#include "leveldata/ZKTileLoader.h"
+
+void ZKTileLoader::Load(const std::string& /*filename*/) {}

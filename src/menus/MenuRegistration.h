@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the menu component types that scene files may name.
+void RegisterMenuComponents();

@@ -1,0 +1,142 @@
+#include "menus/NMenuManager.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "foundation/audio/GameAudioController.h"
+#include "foundation/state/GameData.h"
+#include "menus/DrawingSettings.h"
+#include "world/ZIZEnvironmentManager.h"
+#include "world/csKorrin.h"
+
+void NMenuManager::Awake() {
+    Manager = this;
+    DrawingSettings::DetectDimensions();
+    FindScreens();
+    ZIZEnvironmentManager::Instance().Initialise();
+}
+
+void NMenuManager::Start() {
+    LoadGameData();
+    DisplayMainMenu();
+}
+
+void NMenuManager::Update() {
+    // The back key reaches the top screen once the input module reports key presses.
+}
+
+void NMenuManager::OnDestroy() {
+    if (Manager.Get() == this) Manager.Reset();
+}
+
+void NMenuManager::OnApplicationFocus(bool focus) {
+    if (focus) {
+        GameData::IsPaused = false;
+        return;
+    }
+    if (GameData::GameState != GameState::Playing || MessageBoxShowing()) return;
+    if (ShowsPanel(m_MenuNotEnoughGems) || ShowsPanel(m_MenuResurrection)) return;
+    GameData::IsPaused = true;
+    DisplayPauseMenu();
+}
+
+void NMenuManager::FindScreens() {
+    // Screens the scene does not name are found by their type among the active objects.
+    auto& world = engine::World::Get();
+    if (!m_MenuPlay) m_MenuPlay = world.FindObjectOfType<MenuPlay>();
+    if (!m_MissionComplete) m_MissionComplete = world.FindObjectOfType<MenuMissionsComplete>();
+    if (!m_MenuCardCharacterUnlock) m_MenuCardCharacterUnlock = world.FindObjectOfType<MenuCardCharacterUnlock>();
+}
+
+IMenu* NMenuManager::TopMenu() const { return MenuStack.empty() ? nullptr : MenuStack.back().Get(); }
+
+void NMenuManager::PushMenu(IMenu* menu) {
+    if (menu == nullptr || TopMenu() == menu) return;
+    if (IMenu* top = TopMenu()) top->Hide();
+    MenuStack.emplace_back(menu);
+    ShowMenu(menu);
+}
+
+void NMenuManager::PushMenuNoHide(IMenu* menu) {
+    if (menu == nullptr || TopMenu() == menu) return;
+    MenuStack.emplace_back(menu);
+    ShowMenu(menu);
+}
+
+void NMenuManager::PushDontShowMenu(IMenu* menu) {
+    if (menu == nullptr || TopMenu() == menu) return;
+    MenuStack.emplace_back(menu);
+}
+
+void NMenuManager::PopMenu(bool showNextMenu) {
+    if (MenuStack.empty()) return;
+    IMenu* popped = MenuStack.back().Get();
+    MenuStack.pop_back();
+    if (popped) popped->Hide();
+    if (!showNextMenu) return;
+    if (MenuStack.empty()) {
+        if (csKorrin* korrin = csKorrin::Instance.Get()) korrin->SetUpNotifications();
+        engine::Application::Quit();
+        return;
+    }
+    if (IMenu* next = TopMenu()) ShowMenu(next);
+}
+
+void NMenuManager::ShowMenu(IMenu* menu) {
+    if (menu == nullptr) return;
+    if (engine::GameObject* shadow = ShadowBackgroundObject.Get()) shadow->SetActive(menu->RequiresShadowBackground);
+    if (engine::GameObject* splat = PaintSplat.Get()) splat->SetActive(menu->RequiresPaintSplat);
+    // The low-pass filter follows RequiresAudioFilter once the scene carries one.
+    if (menu->ShouldPlayMusic) {
+        GameAudioController::ResumeMusic();
+    } else {
+        GameAudioController::PauseMusic();
+    }
+    menu->Show();
+}
+
+engine::Routine NMenuManager::ShowMenuAfterSeconds(IMenu* menu, float time) {
+    engine::Ref<IMenu> target(menu);
+    co_await engine::WaitSeconds{time};
+    ShowMenu(target.Get());
+}
+
+void NMenuManager::CheckShop() {
+    if (MenuStack.size() < 2) return;
+    engine::Ref<IMenu> top = MenuStack.back();
+    MenuStack.pop_back();
+    IMenu* inspected = TopMenu();
+    MenuStack.push_back(top);
+    if (inspected == nullptr) return;
+    if (inspected == m_MenuShop.Get()) {
+        inspected->Show();
+    } else if (inspected == m_MenuCharacterSelect.Get() && top.Get() != m_MenuShop.Get()) {
+        inspected->Show();
+    }
+}
+
+void NMenuManager::ClearToMainMenu() {
+    MenuStack.clear();
+    DisplayMainMenu();
+}
+
+void NMenuManager::Unshown(std::string_view request) {
+    unshownRequest_ = request;
+    if (loggedRequests_.find(request) != loggedRequests_.end()) return;
+    loggedRequests_.emplace(request);
+    engine::Log::Warning("NMenuManager: no screen in this scene answers " + std::string(request));
+}
+
+bool NMenuManager::ShowsPanel(const engine::Ref<IMenu>& menu) const {
+    const IMenu* m = menu.Get();
+    return m != nullptr && m->IsPanelShowing();
+}
+
+bool NMenuManager::MessageBoxShowing() const {
+    // No message box exists in the scene yet, so none can be showing.
+    return false;
+}
+
+void NMenuManager::RequestInterstitial() {
+    // Interstitial adverts are asked for here once the advert service is in the scene.
+}

@@ -1,0 +1,41 @@
+#include "engine/time/Time.h"
+#include "foundation/state/GameData.h"
+#include "menus/NMenuManager.h"
+
+void NMenuManager::OpenResurrectionWhiteBack() {
+    engine::GameObject* cover = ResurrectionWhiteBack.Get();
+    if (cover == nullptr) return Unshown("OpenResurrectionWhiteBack");
+    cover->SetActive(true);
+    StartRoutine(TweenAlpha(cover, 0.0f, 1.0f, 0.2f, nullptr));
+}
+
+void NMenuManager::CloseResurrectionWhiteBack() {
+    engine::GameObject* cover = ResurrectionWhiteBack.Get();
+    if (cover == nullptr) return Unshown("CloseResurrectionWhiteBack");
+    engine::Ref<engine::GameObject> target(cover);
+    StartRoutine(TweenAlpha(cover, 1.0f, 0.0f, 0.2f, [target]() {
+        if (engine::GameObject* go = target.Get()) go->SetActive(false);
+    }));
+}
+
+engine::Routine NMenuManager::TweenAlpha(engine::GameObject* go, float startAlpha, float endAlpha, float time,
+                                         std::function<void()> onComplete) {
+    engine::Ref<engine::GameObject> target(go);
+    float elapsed = 0.0f;
+    float alpha = startAlpha;
+    SetAlpha(target.Get(), alpha);
+    while (elapsed < time) {
+        const float dt = engine::Time::DeltaTime();
+        if (GameData::GameState != GameState::Pause) elapsed += dt;
+        if (GameData::GameState != GameState::Playing && GameData::GameState != GameState::Pause) co_return;
+        alpha -= (startAlpha - endAlpha) / time * dt;
+        SetAlpha(target.Get(), alpha);
+        co_await engine::EndOfFrame{};
+    }
+    if (onComplete) onComplete();
+}
+
+void NMenuManager::SetAlpha(engine::GameObject* go, float alpha) {
+    // The cover's sprite takes the alpha once the UI toolkit's sprites are in the scene.
+    if (go != nullptr) whiteBackAlpha_ = alpha;
+}

@@ -1,0 +1,68 @@
+#include "foundation/state/GameData.h"
+#include "leveldata/ZKTile.h"
+#include "runner/GamePlayer.h"
+#include "world/KXTrashDumperManager.h"
+#include "world/ZIZEnvironmentManager.h"
+#include "world/csKorrin.h"
+#include "world/stCell.h"
+
+void csKorrin::CreateCells() {
+    GameData::CurrentTheme = enCellTheme::NewYork;
+    GameData::ThemeChangeTimer = 30.0f;
+    ZIZEnvironmentManager::Instance().LoadEnvironment(GameData::CurrentTheme);
+    m_cells.push_back(std::make_unique<stCell>(glm::vec3(0.0f), enCellDir::North, enCellType::StartTile, nullptr));
+    if (GameData::CurrentSubTheme != enCellSubTheme::Tutorial) GameData::TileSpawnList.push_back(&ZKTile::StraightEmpty());
+    CreateNewCellsIfNeeded(true);
+}
+
+void csKorrin::DestroyAllCells() {
+    GameData::TileSpawnList.clear();
+    KXTrashDumperManager::Release();
+    while (!m_cells.empty()) {
+        stCell* cell = m_cells.back().get();
+        cell->Release();
+        // The run state must not keep pointing at a cell that is gone.
+        if (GameData::PlayerCurrentCell == cell) GameData::PlayerCurrentCell = nullptr;
+        m_cells.pop_back();
+    }
+}
+
+void csKorrin::CreateNewCellsIfNeeded(bool /*ForceCreate*/) {
+    // Streaming needs the segment chooser's segments and the cell dressing; until they exist the
+    // track is the start cell and its queue.
+}
+
+engine::Transform* csKorrin::CheckIfCollides(const glm::vec3& pos) {
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        if (engine::Transform* hit = m_cells[i]->CheckIfCollideWithAnObstacle(pos)) return hit;
+    }
+    return nullptr;
+}
+
+void csKorrin::StopObstacleSounds() {
+    for (auto& cell : m_cells) cell->StopSounds();
+}
+
+void csKorrin::StopObstacleMovement() {
+    for (auto& cell : m_cells) cell->StopMovement();
+}
+
+void csKorrin::MuteObstacles(bool mute) {
+    for (auto& cell : m_cells) cell->Mute(mute);
+    if (GamePlayer* player = m_GamePlayer.Get()) player->MuteRocket(mute);
+}
+
+void csKorrin::PauseObstacleAudio(bool paused) {
+    for (auto& cell : m_cells) cell->Pause(paused);
+}
+
+void csKorrin::CreateBuses() {}
+void csKorrin::CreateInitialObstacles() {}
+void csKorrin::CreatePowerups() {}
+
+void csKorrin::SetUpNotifications() { SchedulePeriodicNotifications(); }
+
+void csKorrin::SchedulePeriodicNotifications() {
+    // The reminders' due times are only computed on this platform: no notification service
+    // shows them, so there is nothing to hand on.
+}

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "app/Game.h"
+#include "engine/scene/SceneManager.h"
+#include "world/RunFixture.h"
+
+namespace worldtest {
+namespace {
+
+class MainSceneTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        app::RegisterAllComponents();
+    }
+};
+
+TEST_F(MainSceneTest, LoadsHeadlessWithItsControllersRegistered) {
+    engine::SceneManager::LoadSceneNow("main");
+    csKorrin* korrin = csKorrin::Instance.Get();
+    NMenuManager* menus = NMenuManager::Manager.Get();
+    ASSERT_NE(korrin, nullptr);
+    ASSERT_NE(menus, nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "main");
+
+    Frames(120);
+
+    EXPECT_TRUE(korrin->StartedUp());
+    EXPECT_EQ(PlayerData::NumTimesPlayed(), 1);
+    EXPECT_EQ(GameData::GameState, GameState::MainMenu);
+    EXPECT_FALSE(engine::Application::QuitRequested());
+}
+
+TEST_F(MainSceneTest, PlaysARunFromTheMenus) {
+    engine::SceneManager::LoadSceneNow("main");
+    Frames(2);
+    NMenuManager::Manager->PlayGame();
+    EXPECT_EQ(GameData::GameState, GameState::Playing);
+    Frames(120);
+    NMenuManager::Manager->EndGame();
+    EXPECT_EQ(GameData::GameState, GameState::MainMenu);
+    Frames(10);
+    EXPECT_EQ(PlayerData::RunsDone(), 1);
+    EXPECT_EQ(csKorrin::Instance->m_cells.size(), 1u);
+}
+
+TEST_F(MainSceneTest, LoadingTheSceneAgainGivesFreshControllers) {
+    engine::SceneManager::LoadSceneNow("main");
+    Frames(1);
+    engine::Ref<csKorrin> first = csKorrin::Instance;
+    engine::Ref<NMenuManager> firstMenus = NMenuManager::Manager;
+    engine::SceneManager::LoadSceneNow("main");
+    Frames(1);
+    EXPECT_EQ(first.Get(), nullptr);
+    EXPECT_EQ(firstMenus.Get(), nullptr);
+    ASSERT_NE(csKorrin::Instance.Get(), nullptr);
+    ASSERT_NE(NMenuManager::Manager.Get(), nullptr);
+    EXPECT_EQ(PlayerData::NumTimesPlayed(), 2);
+}
+
+}  // namespace
+}  // namespace worldtest
