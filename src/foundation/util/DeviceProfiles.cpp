@@ -1,7 +1,7 @@
 #include "foundation/util/DeviceProfiles.h"
 
 #include "engine/core/Application.h"
-#include "foundation/util/ScreenInfo.h"
+#include "engine/render/Screen.h"
 
 const std::vector<DeviceProfiles::Device>& DeviceProfiles::Profiles() {
     static const std::vector<Device> profiles = {
@@ -25,7 +25,7 @@ const DeviceProfiles::Device* DeviceProfiles::Find(const std::string& model) {
 
 float DeviceProfiles::GetDeviceDPI() {
     const Device* device = Find(engine::Application::DeviceModel());
-    return device ? device->DPI : ScreenInfo::Dpi();
+    return device ? device->DPI : engine::Screen::Dpi();
 }
 
 bool DeviceProfiles::IsCurrentDeviceHighEnd() {

@@ -7,7 +7,6 @@
 
 #include <glm/common.hpp>
 
-#include "engine/core/World.h"
 #include "foundation/util/DeviceProfiles.h"
 
 namespace {
@@ -100,10 +99,6 @@ engine::DateTime ZKUtility::GetNextOccurringDay(const engine::DateTime& src, int
     auto result = MidnightOfWeekday(src, dow) + ts;
     if (result < source) result += std::chrono::days(7);
     return engine::Clock::ToUtc(result);
-}
-
-engine::GameObject* ZKUtility::Instantiate(const engine::GameObject* original) {
-    return original ? engine::Instantiate(original) : nullptr;
 }
 
 float ZKUtility::CurrentDPI() {

@@ -78,6 +78,11 @@ public:
     // That midnight plus ts; one week later when that is before src.
     static engine::DateTime GetNextOccurringDay(const engine::DateTime& src, int dow, std::chrono::seconds ts);
 
+    // A scene object "New_Plane_Fom_Script" showing a square of side 2 × size across x and y.
+    static engine::GameObject* CreatePlane(float size);
+    // A plane of the built-in shape showing the texture at the resource path; none (with an
+    // error line) when there is no texture there.
+    static engine::GameObject* CreatePlaneWithTexture(std::string_view path);
     static engine::GameObject* Instantiate(const engine::GameObject* original);
 
     static bool IsIOSDeviceGash() { return false; }

@@ -5,7 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "foundation/util/DeviceProfiles.h"
-#include "foundation/util/ScreenInfo.h"
+#include "engine/render/Screen.h"
 #include "foundation/util/ZKUtility.h"
 
 namespace {
@@ -108,12 +108,12 @@ TEST(ZKUtilityDays, NextOccurringDayWithinTheSundayWeek) {
 class DeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ScreenInfo::SetOverride(720, 1280, 320.0f);
+        engine::Screen::SetDpi(320.0f);
         ZKUtility::ResetForTests();
     }
     void TearDown() override {
         engine::Application::SetDeviceModel("");
-        ScreenInfo::ClearOverride();
+        engine::Screen::Reset();
         ZKUtility::ResetForTests();
     }
 };
