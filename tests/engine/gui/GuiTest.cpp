@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/GuiFrame.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/render/Screen.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Runs the test's GUI code every frame, as an editor window's behaviour would.
+class GuiBody : public Behaviour {
+public:
+    std::function<void()> body;
+    void Update() override {
+        if (body) body();
+    }
+};
+
+class GuiTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Input::Init();
+        body = GameObject::Create("editor")->AddComponent<GuiBody>();
+    }
+    void TearDown() override {
+        GuiFrame::Shutdown();
+        Input::Shutdown();
+        EngineTest::TearDown();
+    }
+    // GUI pixels (y down) to a touch position (y up).
+    static glm::vec2 TouchAt(const glm::vec2& gui) { return {gui.x, static_cast<float>(Screen::Height()) - gui.y}; }
+    void Tap(const glm::vec2& gui) {
+        const glm::vec2 p = TouchAt(gui);
+        std::ostringstream script;
+        script << "0 tap " << p.x << " " << p.y << "\n";
+        ASSERT_TRUE(Input::LoadScript(script.str()));
+        Frames(4);
+    }
+    void Swipe(const glm::vec2& fromGui, const glm::vec2& toGui) {
+        const glm::vec2 a = TouchAt(fromGui);
+        const glm::vec2 b = TouchAt(toGui);
+        std::ostringstream script;
+        script << "0 swipe " << a.x << " " << a.y << " " << b.x << " " << b.y << " 0.2\n";
+        ASSERT_TRUE(Input::LoadScript(script.str()));
+        Frames(30);
+    }
+
+    GuiBody* body = nullptr;
+    GuiRect window{20, 20, 320, 240};
+};
+
+TEST_F(GuiTest, AButtonReturnsTrueOnceWhenTappedAndNotWhenTheTapMisses) {
+    int clicks = 0;
+    GuiRect button;
+    body->body = [&] {
+        Gui::BeginWindow("Tools", window);
+        if (Gui::Button("Press")) ++clicks;
+        button = Gui::LastRect();
+        Gui::EndWindow();
+    };
+    Frames(2);
+    ASSERT_GT(button.width, 0.0f);
+    EXPECT_EQ(clicks, 0);
+    Tap(button.Center());
+    EXPECT_EQ(clicks, 1);
+    Tap({button.x + button.width + 60.0f, button.y});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GuiTest, ToggleFlipsItsValueAndSetsTheChangedFlag) {
+    bool on = false;
+    GuiRect box;
+    body->body = [&] {
+        Gui::BeginWindow("Options", window);
+        Gui::Toggle("Sound", on);
+        box = Gui::LastRect();
+        Gui::EndWindow();
+    };
+    Frames(2);
+    EXPECT_FALSE(Gui::Changed());
+    Tap({box.x + 8.0f, box.Center().y});
+    EXPECT_TRUE(on);
+    EXPECT_TRUE(Gui::Changed());
+    Gui::SetChanged(false);
+    Frames(3);
+    EXPECT_FALSE(Gui::Changed());
+}
+
+TEST_F(GuiTest, SliderTakesTheValueUnderTheTap) {
+    float volume = 0.0f;
+    GuiRect slider;
+    body->body = [&] {
+        Gui::BeginWindow("Mixer", window);
+        Gui::Slider("Volume", volume, 0.0f, 10.0f);
+        slider = Gui::LastRect();
+        Gui::EndWindow();
+    };
+    Frames(2);
+    // The slider's bar is the left part of the control; its label sits to the right.
+    Tap({slider.x + 2.0f, slider.Center().y});
+    EXPECT_NEAR(volume, 0.0f, 0.5f);
+    Tap({slider.x + slider.width * 0.3f, slider.Center().y});
+    EXPECT_GT(volume, 2.0f);
+    EXPECT_LT(volume, 8.0f);
+}
+
+TEST_F(GuiTest, SelectionGridSelectsTheTappedCell) {
+    int selected = 0;
+    int changes = 0;
+    GuiRect grid;
+    const std::vector<std::string> names = {"Coins", "Magnet", "Jetpack", "Shoes"};
+    body->body = [&] {
+        Gui::BeginWindow("Pick", window);
+        if (Gui::SelectionGrid("powerups", selected, names, 2)) ++changes;
+        grid = Gui::LastRect();
+        Gui::EndWindow();
+    };
+    Frames(2);
+    // Two columns, two rows: the bottom-right cell is the fourth.
+    Tap({grid.x + grid.width * 0.75f, grid.y + grid.height * 0.75f});
+    EXPECT_EQ(selected, 3);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(GuiTest, HorizontalGroupsPlaceControlsSideBySideAndVerticalOnesStacked) {
+    GuiRect a, b, c, d;
+    body->body = [&] {
+        Gui::BeginWindow("Layout", window);
+        Gui::BeginHorizontal();
+        Gui::Button("A");
+        a = Gui::LastRect();
+        Gui::Button("B");
+        b = Gui::LastRect();
+        Gui::BeginVertical();
+        Gui::Button("C");
+        c = Gui::LastRect();
+        Gui::Button("D");
+        d = Gui::LastRect();
+        Gui::EndVertical();
+        Gui::EndHorizontal();
+        Gui::EndWindow();
+    };
+    Frames(2);
+    EXPECT_FLOAT_EQ(a.y, b.y);
+    EXPECT_GE(b.x, a.x + a.width);
+    EXPECT_GE(c.x, b.x + b.width);
+    EXPECT_FLOAT_EQ(c.y, b.y);
+    EXPECT_FLOAT_EQ(c.x, d.x);
+    EXPECT_GE(d.y, c.y + c.height);
+}
+
+TEST_F(GuiTest, DraggingTheTitleBarMovesTheWindowRectangle) {
+    body->body = [&] {
+        Gui::BeginWindow("Inspector", window);
+        Gui::DragWindow();
+        Gui::Label("position");
+        Gui::EndWindow();
+    };
+    Frames(2);
+    Swipe({window.x + 100.0f, window.y + 8.0f}, {window.x + 180.0f, window.y + 48.0f});
+    EXPECT_NEAR(window.x, 100.0f, 1.0f);
+    EXPECT_NEAR(window.y, 60.0f, 1.0f);
+}
+
+TEST_F(GuiTest, WindowsWithoutAHandleStayPut) {
+    body->body = [&] {
+        Gui::BeginWindow("Fixed", window);
+        Gui::Label("stays");
+        Gui::EndWindow();
+    };
+    Frames(2);
+    Swipe({window.x + 100.0f, window.y + 8.0f}, {window.x + 180.0f, window.y + 48.0f});
+    EXPECT_EQ(window, (GuiRect{20, 20, 320, 240}));
+}
+
+TEST_F(GuiTest, FocusGoesToTheNamedControl) {
+    std::string first = "one";
+    std::string second = "two";
+    body->body = [&] {
+        Gui::BeginWindow("Names", window);
+        Gui::SetNextControlName("first");
+        Gui::TextField("first", first);
+        Gui::SetNextControlName("second");
+        Gui::TextField("second", second);
+        Gui::EndWindow();
+    };
+    Frames(2);
+    EXPECT_EQ(Gui::FocusedControl(), "");
+    Gui::FocusControl("second");
+    Frames(3);
+    EXPECT_EQ(Gui::FocusedControl(), "second");
+    EXPECT_TRUE(Gui::WantsKeyboard());
+}
+
+TEST_F(GuiTest, ScrollViewKeepsAnOffsetTheCallerSets) {
+    glm::vec2 scroll{0.0f, 0.0f};
+    GuiRect firstRow;
+    body->body = [&] {
+        Gui::BeginWindow("List", window);
+        Gui::BeginScrollView("rows", scroll, {200, 100});
+        for (int i = 0; i < 40; ++i) {
+            Gui::Label("row " + std::to_string(i));
+            if (i == 0) firstRow = Gui::LastRect();
+        }
+        Gui::EndScrollView();
+        Gui::EndWindow();
+    };
+    Frames(2);
+    const float top = firstRow.y;
+    scroll.y = 50.0f;
+    Frames(3);
+    EXPECT_FLOAT_EQ(scroll.y, 50.0f);
+    EXPECT_NEAR(firstRow.y, top - 50.0f, 0.5f);
+}
+
+TEST_F(GuiTest, UnbalancedCallsAreClosedOrIgnoredAndTheGuiKeepsWorking) {
+    int clicks = 0;
+    GuiRect button;
+    body->body = [&] {
+        Gui::EndWindow();  // nothing open: ignored
+        Gui::BeginWindow("Leaky", window);
+        Gui::BeginHorizontal();
+        if (Gui::Button("Still works")) ++clicks;
+        button = Gui::LastRect();
+        // Neither EndHorizontal nor EndWindow: the frame's end closes them.
+    };
+    Frames(2);
+    EXPECT_TRUE(Log::Contains("gui:"));
+    Tap(button.Center());
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
