@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldTraits.h"
@@ -31,6 +32,7 @@ int RunGame(const LaunchOptions& options) {
     engineOptions.seeded = options.seed.has_value();
     engineOptions.seed = options.seed.value_or(0);
     engine::Engine::Init(engineOptions);
+    engine::AudioDevice::Init();
 
     try {
         engine::SceneManager::LoadSceneNow(options.scene);

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "engine/audio/AudioRegistration.h"
+
 #include "menus/MenuRegistration.h"
 #include "world/WorldRegistration.h"
 
@@ -7,6 +9,7 @@ namespace app {
 
 void RegisterAllComponents() {
     // Each module and subsystem adds its component types here as it grows.
+    engine::RegisterAudioComponents();
     RegisterWorldComponents();
     RegisterMenuComponents();
 }
