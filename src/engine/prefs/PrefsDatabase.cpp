@@ -44,6 +44,13 @@ PrefsOpenResult Classify(int rc) {
     return PrefsOpenResult::Unusable;
 }
 
+// Notes why something failed and answers `result`, so each check stays one line.
+template <class Result>
+Result Fail(std::string& why, std::string text, Result result) {
+    why = std::move(text);
+    return result;
+}
+
 // Runs a statement that answers one text row.
 int QueryText(sqlite3* db, const char* sql, std::string& out) {
     Statement statement(db, sql);
@@ -98,15 +105,15 @@ PrefsOpenResult PrefsDatabase::Check(bool inMemory, std::string& why) {
     // moved aside exactly as it was found.
     std::string answer;
     int rc = QueryText(db_, "PRAGMA integrity_check", answer);
-    if (rc != SQLITE_OK) return why = sqlite3_errmsg(db_), Classify(rc);
-    if (answer != "ok") return why = "integrity check failed: " + answer, PrefsOpenResult::Unusable;
+    if (rc != SQLITE_OK) return Fail(why, sqlite3_errmsg(db_), Classify(rc));
+    if (answer != "ok") return Fail(why, "integrity check failed: " + answer, PrefsOpenResult::Unusable);
     bool empty = false;
     if (!InspectSchema(empty, why)) return PrefsOpenResult::Unusable;
     if (!inMemory) {
         // Without the write-ahead log a crash during a commit could not be rolled back cleanly.
         rc = QueryText(db_, "PRAGMA journal_mode=WAL", answer);
-        if (rc != SQLITE_OK) return why = sqlite3_errmsg(db_), Classify(rc);
-        if (answer != "wal") return why = "the file cannot keep a write-ahead log", PrefsOpenResult::Unusable;
+        if (rc != SQLITE_OK) return Fail(why, sqlite3_errmsg(db_), Classify(rc));
+        if (answer != "wal") return Fail(why, "the file cannot keep a write-ahead log", PrefsOpenResult::Unusable);
         if (!Exec("PRAGMA synchronous=FULL", why)) return Classify(sqlite3_errcode(db_));
     }
     if ((empty && !Exec(kCreateTable, why)) || !Prepare(why)) return Classify(sqlite3_errcode(db_));
@@ -117,7 +124,7 @@ bool PrefsDatabase::InspectSchema(bool& empty, std::string& why) {
     std::string columns;
     {
         Statement info(db_, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid");
-        if (!info.Ok()) return why = sqlite3_errmsg(db_), false;
+        if (!info.Ok()) return Fail(why, sqlite3_errmsg(db_), false);
         while (info.Step() == SQLITE_ROW) {
             columns += reinterpret_cast<const char*>(sqlite3_column_text(info.Get(), 0));
             columns += sqlite3_column_int(info.Get(), 1) ? "* " : " ";
@@ -144,7 +151,7 @@ bool PrefsDatabase::Prepare(std::string& why) {
 
 bool PrefsDatabase::Load(PrefsEntries& entries, std::size_t& skipped, std::string& why) {
     Statement rows(db_, "SELECT key, kind, value FROM prefs");
-    if (!rows.Ok()) return why = sqlite3_errmsg(db_), false;
+    if (!rows.Ok()) return Fail(why, sqlite3_errmsg(db_), false);
     int rc;
     while ((rc = rows.Step()) == SQLITE_ROW) {
         auto value = Decode(rows.Get(), 1, 2);
@@ -156,13 +163,13 @@ bool PrefsDatabase::Load(PrefsEntries& entries, std::size_t& skipped, std::strin
         std::string name(key, sqlite3_column_bytes(rows.Get(), 0));
         entries.insert_or_assign(std::move(name), PrefsEntry{std::move(*value), false});
     }
-    if (rc != SQLITE_DONE) return why = sqlite3_errmsg(db_), false;
+    if (rc != SQLITE_DONE) return Fail(why, sqlite3_errmsg(db_), false);
     return true;
 }
 
 bool PrefsDatabase::Write(bool clearAll, const PrefsKeySet& deleted, const PrefsEntries& entries,
                           std::string& why) {
-    if (!db_) return why = "the store is not open", false;
+    if (!db_) return Fail(why, "the store is not open", false);
     if (!Exec("BEGIN IMMEDIATE", why)) return false;
     if (WriteRows(clearAll, deleted, entries, why) && Exec("COMMIT", why)) return true;
     std::string ignored;
