@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 EngineOptions options;
 std::vector<std::function<void()>> hooks[static_cast<int>(FramePhase::Shutdown) + 1];
+std::uint64_t hookEpoch = 1;
 
 void RunHooks(FramePhase phase) {
     for (const auto& hook : hooks[static_cast<int>(phase)]) hook();
@@ -32,6 +33,8 @@ const EngineOptions& Engine::Options() { return options; }
 void Engine::AddHook(FramePhase phase, std::function<void()> hook) {
     hooks[static_cast<int>(phase)].push_back(std::move(hook));
 }
+
+std::uint64_t Engine::HookEpoch() { return hookEpoch; }
 
 void Engine::Frame(double realSeconds) {
     World& world = World::Get();
@@ -85,6 +88,7 @@ void Engine::ResetForTests() {
     Time::Reset();
     Application::ClearQuit();
     for (auto& list : hooks) list.clear();
+    ++hookEpoch;
     options = EngineOptions{};
 }
 

@@ -32,6 +32,9 @@ public:
     static void Init(const EngineOptions& options);
     static const EngineOptions& Options();
     static void AddHook(FramePhase phase, std::function<void()> hook);
+    // Changes whenever the hooks are dropped (ResetForTests), so a module that adds its hook on
+    // first use can tell whether it is still in place.
+    static std::uint64_t HookEpoch();
     // One frame with this much real time behind it.
     static void Frame(double realSeconds);
     // Runs frames until quit or the frame limit; returns the number of frames run.
