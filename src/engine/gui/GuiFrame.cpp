@@ -28,7 +28,7 @@ ImGuiContext* context = nullptr;
 bool open = false;
 long long openFrame = -1;
 unsigned long long serial = 0;
-std::uint64_t hookGeneration = 0;
+std::uint64_t hookedEpoch = 0;
 std::vector<ScopeEntry> scopes;
 
 constexpr float kFontPixels = 16.0f;
@@ -92,14 +92,11 @@ void FeedFromInput(ImGuiIO& io) {
     if (!Input::InputString().empty()) io.AddInputCharactersUTF8(Input::InputString().c_str());
 }
 
-void InstallEndHook() {
-    const std::uint64_t mine = ++hookGeneration;
-    Engine::AddHook(FramePhase::EndOfFrame, [mine]() {
-        if (mine == hookGeneration && open) GuiFrame::End(false);
-    });
-    Engine::AddHook(FramePhase::Shutdown, [mine]() {
-        if (mine == hookGeneration) GuiFrame::Shutdown();
-    });
+void EnsureHooks() {
+    if (hookedEpoch == Engine::HookEpoch()) return;
+    hookedEpoch = Engine::HookEpoch();
+    Engine::AddHook(FramePhase::EndOfFrame, []() { GuiFrame::End(false); });
+    Engine::AddHook(FramePhase::Shutdown, []() { GuiFrame::Shutdown(); });
 }
 
 void BuildFontsHeadless(ImGuiIO& io) {
@@ -113,16 +110,11 @@ void BuildFontsHeadless(ImGuiIO& io) {
 }  // namespace
 
 void GuiFrame::Ensure() {
+    EnsureHooks();
     if (open && openFrame == Time::FrameCount()) return;
-    if (open) {
-        // The end-of-frame hook did not run (the engine was reset): close the old frame here.
-        End(false);
-        InstallEndHook();
-    }
-    if (!context) {
-        CreateContext();
-        InstallEndHook();
-    }
+    // A frame left open by an engine reset is closed here.
+    if (open) End(false);
+    if (!context) CreateContext();
     ImGui::SetCurrentContext(context);
     ImGuiIO& io = ImGui::GetIO();
     const bool windowed = GuiBackend::EnsureStarted();

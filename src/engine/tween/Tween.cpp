@@ -42,7 +42,7 @@ struct Record {
 
 std::vector<Record> records;
 std::uint64_t nextId = 1;
-std::uint64_t installGeneration = 0;
+std::uint64_t installedEpoch = 0;
 int advancing = 0;
 
 bool TargetGone(const Record& r) { return r.colorIsComponent && r.colorComponent.expired(); }
@@ -96,6 +96,7 @@ bool SameSlot(const Record& a, const Record& b) {
 
 TweenHandle Start(Record r, GameObject* object, TweenSettings& settings) {
     if (!object || object->IsDestroyed()) return {};
+    Tween::EnsureInstalled();
     r.object.Reset(object);
     r.elapsed = -std::max(0.0f, settings.delay);
     r.duration = std::max(0.0f, settings.duration);
@@ -272,11 +273,10 @@ void Tween::Advance(float deltaTime, float unscaledDeltaTime) {
     Compact();
 }
 
-void Tween::Install() {
-    const std::uint64_t mine = ++installGeneration;
-    Engine::AddHook(FramePhase::AfterLate, [mine]() {
-        if (mine == installGeneration) Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
-    });
+void Tween::EnsureInstalled() {
+    if (installedEpoch == Engine::HookEpoch()) return;
+    installedEpoch = Engine::HookEpoch();
+    Engine::AddHook(FramePhase::AfterLate, []() { Advance(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
 }
 
 void Tween::Clear() {

@@ -71,9 +71,9 @@ public:
 
     // Advances every tween; the frame hook calls it with the frame's scaled and real steps.
     static void Advance(float deltaTime, float unscaledDeltaTime);
-    // Hooks Advance into the frame after LateUpdate. Safe to call again: the latest call's hook
-    // is the one that runs.
-    static void Install();
+    // Hooks Advance into the frame after LateUpdate, unless it is hooked in already. Starting a
+    // tween does it by itself.
+    static void EnsureInstalled();
     static void Clear();
     // Keeps room for this many tweens so starting them during play allocates no storage.
     static void Reserve(std::size_t count);

@@ -26,7 +26,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Tween::Clear();
-        Tween::Install();
         object = GameObject::Create("moving");
     }
     void TearDown() override {
