@@ -14,6 +14,8 @@ struct FrameCase {
     Strings calls;
     bool runTimersMove;
 };
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
 
 class csKorrinFrameOrder : public RunTest, public ::testing::WithParamInterface<FrameCase> {};
 

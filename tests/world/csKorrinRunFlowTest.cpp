@@ -14,6 +14,8 @@ struct SubThemeCase {
     enCellSubTheme afterStart;  // StartNewGame
     enCellSubTheme afterReset;  // ResetData, EndGame
 };
+void PrintTo(const SubThemeCase& c, std::ostream* os) { *os << (c.tutorialDone ? "tutorial done" : "in tutorial"); }
+
 
 class csKorrinSubTheme : public RunTest, public ::testing::WithParamInterface<SubThemeCase> {};
 

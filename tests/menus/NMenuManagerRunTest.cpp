@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "menus/MenuFixture.h"
+#include "menus/MenuPlay.h"
+#include "world/csKorrin.h"
+
+namespace menutest {
+namespace {
+
+TEST_F(MenuTest, LosingFocusDuringARunPausesIt) {
+    GameData::GameState = GameState::Playing;
+    manager->OnApplicationFocus(false);
+    EXPECT_TRUE(GameData::IsPaused);
+    EXPECT_EQ(manager->TopMenu(), pause);
+
+    // Regaining focus only clears the flag: the pause screen stays for the player to resume.
+    manager->OnApplicationFocus(true);
+    EXPECT_FALSE(GameData::IsPaused);
+    EXPECT_EQ(manager->TopMenu(), pause);
+}
+
+struct FocusCase {
+    const char* name;
+    GameState state;
+    RecordingMenu* MenuTest::*openPanel;
+};
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
+
+class FocusLoss : public MenuTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusLoss, LeavesTheGameAloneOutsideAnUnansweredRun) {
+    GameData::GameState = GetParam().state;
+    if (GetParam().openPanel) (this->*GetParam().openPanel)->Panel->SetActive(true);
+    manager->OnApplicationFocus(false);
+    EXPECT_FALSE(GameData::IsPaused);
+    EXPECT_NE(manager->TopMenu(), pause);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FocusLoss,
+                         ::testing::Values(FocusCase{"InTheMenus", GameState::MainMenu, nullptr},
+                                           FocusCase{"Dead", GameState::Death, nullptr},
+                                           FocusCase{"ReviveOffered", GameState::Playing, &MenuTest::revive},
+                                           FocusCase{"GemsWanted", GameState::Playing, &MenuTest::notEnoughGems}),
+                         [](const ::testing::TestParamInfo<FocusCase>& info) { return info.param.name; });
+
+TEST_F(MenuTest, ResumingAPausedRunCountsDownBackToPlaying) {
+    auto* hud = engine::GameObject::Create("Hud")->AddComponent<MenuPlay>();
+    manager->m_MenuPlay = hud;
+    manager->PushMenu(hud);
+    GameData::GameState = GameState::Playing;
+    manager->OnApplicationFocus(false);
+    ASSERT_EQ(manager->TopMenu(), pause);
+
+    manager->ResumeGame();
+
+    EXPECT_EQ(manager->TopMenu(), hud);
+    EXPECT_EQ(GameData::GameState, GameState::Resuming);
+    Frames(120);  // 2 s: the countdown takes 2.1 s
+    EXPECT_EQ(GameData::GameState, GameState::Resuming);
+    Frames(12);
+    EXPECT_EQ(GameData::GameState, GameState::Playing);
+}
+
+TEST_F(MenuTest, ResumeWithoutAPauseDoesNothing) {
+    manager->PushMenu(pause);
+    manager->ResumeGame();
+    EXPECT_EQ(manager->TopMenu(), pause);
+}
+
+TEST_F(MenuTest, LoadGameDataCopiesTheSavedOptions) {
+    PlayerData::SetSensitivity(0.8f);
+    PlayerData::SetSound(0.25f);
+    PlayerData::SetMusic(0.0f);
+    PlayerData::SetCoins(1234);
+    manager->LoadGameData();
+    EXPECT_FLOAT_EQ(GameData::OptionSensitivity, 0.8f);
+    EXPECT_FLOAT_EQ(GameData::OptionSoundVolume, 0.25f);
+    EXPECT_FLOAT_EQ(GameData::OptionMusicVolume, 0.0f);
+    EXPECT_EQ(GameData::CoinsToSpend(), 1234);
+
+    GameData::OptionSensitivity = 0.3f;
+    manager->SaveGameData();
+    EXPECT_FLOAT_EQ(PlayerData::Sensitivity(), 0.3f);
+}
+
+TEST_F(MenuTest, PlayAndEndGoThroughTheRunController) {
+    auto* korrin = engine::GameObject::Create("Korrin")->AddComponent<csKorrin>();
+    auto* hud = engine::GameObject::Create("Hud")->AddComponent<MenuPlay>();
+    manager->m_MenuPlay = hud;
+    Frames(1);
+
+    manager->PlayGame();
+    EXPECT_EQ(GameData::GameState, GameState::Playing);
+    EXPECT_EQ(manager->TopMenu(), hud);
+    EXPECT_EQ(PlayerData::RunsDone(), 1);
+
+    manager->EndGame();
+    EXPECT_EQ(GameData::GameState, GameState::MainMenu);
+    EXPECT_EQ(korrin->m_cells.size(), 1u);
+
+    manager->RestartGame();
+    EXPECT_EQ(GameData::GameState, GameState::Playing);
+    EXPECT_EQ(PlayerData::RunsDone(), 2);
+}
+
+struct SpendCase {
+    const char* name;
+    int balance;
+    int price;
+    bool paid;
+    int left;
+};
+void PrintTo(const SpendCase& c, std::ostream* os) { *os << c.name; }
+
+
+class Spending : public MenuTest, public ::testing::WithParamInterface<SpendCase> {};
+
+TEST_P(Spending, CoinsArePaidOnlyFromACoveringBalance) {
+    const SpendCase& c = GetParam();
+    PlayerData::SetCoins(c.balance);
+    GameData::SetCoinsToSpend(c.balance);
+    const auto result = manager->CanSpendAmountAndPurchase(c.price);
+    EXPECT_EQ(result, c.paid ? NMenuManager::PurchaseResult::HAS_ENOUGH_GOLD : NMenuManager::PurchaseResult::NO_CURRENCY);
+    EXPECT_EQ(PlayerData::Coins(), c.left);
+    EXPECT_EQ(GameData::CoinsToSpend(), c.left);
+}
+
+TEST_P(Spending, GemsArePaidOnlyFromACoveringBalance) {
+    const SpendCase& c = GetParam();
+    PlayerData::SetGems(c.balance);
+    GameData::GemsToSpend = c.balance;
+    const auto result = manager->CanSpendGemAmountAndPurchase(c.price);
+    EXPECT_EQ(result, c.paid ? NMenuManager::PurchaseResult::HAS_ENOUGH_GEMS : NMenuManager::PurchaseResult::NO_CURRENCY);
+    EXPECT_EQ(PlayerData::Gems(), c.left);
+    EXPECT_EQ(GameData::GemsToSpend, c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, Spending,
+                         ::testing::Values(SpendCase{"ExactBalance", 2500, 2500, true, 0},
+                                           SpendCase{"Plenty", 9000, 2500, true, 6500},
+                                           SpendCase{"Short", 2499, 2500, false, 2499},
+                                           SpendCase{"NegativePrice", 100, -500, false, 100}),
+                         [](const ::testing::TestParamInfo<SpendCase>& info) { return info.param.name; });
+
+TEST_F(MenuTest, WhiteCoverFadesInAndOutDuringARun) {
+    GameData::GameState = GameState::Playing;
+    manager->OpenResurrectionWhiteBack();
+    EXPECT_TRUE(whiteBack->ActiveSelf());
+    Frames(15);
+    EXPECT_GE(manager->WhiteBackAlpha(), 1.0f - 1e-4f);
+
+    manager->CloseResurrectionWhiteBack();
+    EXPECT_TRUE(whiteBack->ActiveSelf());
+    Frames(15);
+    EXPECT_FALSE(whiteBack->ActiveSelf());
+    EXPECT_LE(manager->WhiteBackAlpha(), 1e-4f);
+}
+
+TEST_F(MenuTest, ClosingTheWhiteCoverAfterDeathLeavesItUp) {
+    whiteBack->SetActive(true);
+    GameData::GameState = GameState::Death;
+    manager->CloseResurrectionWhiteBack();
+    Frames(30);
+    EXPECT_TRUE(whiteBack->ActiveSelf());
+    EXPECT_FLOAT_EQ(manager->WhiteBackAlpha(), 1.0f);
+}
+
+TEST_F(MenuTest, WhiteCoverFadeWaitsWhilePaused) {
+    GameData::GameState = GameState::Pause;
+    whiteBack->SetActive(true);
+    manager->CloseResurrectionWhiteBack();
+    Frames(30);
+    EXPECT_TRUE(whiteBack->ActiveSelf());
+    GameData::GameState = GameState::Playing;
+    Frames(15);
+    EXPECT_FALSE(whiteBack->ActiveSelf());
+}
+
+TEST_F(MenuTest, TappingTheGliderBarAddsPowerOnlyWhenItCan) {
+    auto* hud = engine::GameObject::Create("Hud")->AddComponent<MenuPlay>();
+    manager->m_MenuPlay = hud;
+    GameData::GameState = GameState::Playing;
+    manager->TapGlider(PlayerState::OnHill);
+    EXPECT_FLOAT_EQ(GameData::GliderPower, 0.0f);  // no bar showing
+
+    manager->ShowGliderDisplay();
+    manager->TapGlider(PlayerState::OnHill);
+    EXPECT_FLOAT_EQ(GameData::GliderPower, 0.0625f);
+    manager->TapGlider(PlayerState::Flying);
+    GameData::IsPaused = true;
+    manager->TapGlider(PlayerState::OnHill);
+    EXPECT_FLOAT_EQ(GameData::GliderPower, 0.0625f);
+}
+
+TEST_F(MenuTest, RevivalUseCountsForMissionsAndAchievements) {
+    manager->OnResurrectionUsed();
+    EXPECT_EQ(Mission::ReportCount(MissionType::Revive), 1);
+    EXPECT_FLOAT_EQ(Mission::ReportedAmount(MissionType::Revive), 1.0f);
+    EXPECT_EQ(Achievements::ReportCount(AchievementType::Resurrect), 1);
+}
+
+}  // namespace
+}  // namespace menutest
