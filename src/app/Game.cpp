@@ -7,12 +7,35 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldTraits.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
+
+namespace {
+
+// The window (or the null renderer when headless) and the input it feeds; false when the launch
+// asked for an input script that cannot be played.
+bool StartWindowAndInput(const LaunchOptions& options) {
+    engine::RenderOptions renderOptions;
+    renderOptions.width = options.width;
+    renderOptions.height = options.height;
+    renderOptions.fullscreen = options.fullscreen;
+    renderOptions.screenshotPath = options.screenshot;
+    engine::RenderSystem::Init(renderOptions);
+    engine::Input::Init();
+    if (options.inputScript.empty()) return true;
+    std::string error;
+    if (engine::Input::LoadScriptFile(options.inputScript, &error)) return true;
+    std::cerr << "vellora: cannot start: input script " << error << "\n";
+    return false;
+}
+
+}  // namespace
 
 int RunGame(const LaunchOptions& options) {
     engine::Resources::UseDefaultRoots();
@@ -32,6 +55,7 @@ int RunGame(const LaunchOptions& options) {
     engineOptions.seeded = options.seed.has_value();
     engineOptions.seed = options.seed.value_or(0);
     engine::Engine::Init(engineOptions);
+    if (!StartWindowAndInput(options)) return 1;
     engine::AudioDevice::Init();
 
     try {

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/audio/AudioRegistration.h"
+#include "engine/render/RenderComponents.h"
 
 #include "menus/MenuRegistration.h"
 #include "world/WorldRegistration.h"
@@ -10,6 +11,7 @@ namespace app {
 void RegisterAllComponents() {
     // Each module and subsystem adds its component types here as it grows.
     engine::RegisterAudioComponents();
+    engine::RegisterRenderComponents();
     RegisterWorldComponents();
     RegisterMenuComponents();
 }

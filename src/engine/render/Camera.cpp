@@ -150,3 +150,18 @@ void Camera::OnDestroyComponent() { Unregister(); }
 void Camera::Unregister() { Cameras::Leave(this, registered_); }
 
 }  // namespace engine
+
+namespace engine {
+
+void Camera::SetCullingMaskField(double mask) {
+    cullingMask_ = static_cast<std::uint32_t>(std::clamp(mask, 0.0, 4294967295.0));
+}
+
+void Camera::SetLayersField(const std::vector<int>& layers) {
+    cullingMask_ = 0;
+    for (int layer : layers) {
+        if (layer >= 0 && layer < 32) cullingMask_ |= 1u << layer;
+    }
+}
+
+}  // namespace engine

@@ -99,6 +99,10 @@ public:
     void OnActiveChanged(bool active) override;
     void OnDestroyComponent() override;
 
+    // Field setters for scene files: a mask as a number (0..4294967295) or a list of layers.
+    void SetCullingMaskField(double mask);
+    void SetLayersField(const std::vector<int>& layers);
+
 private:
     void Unregister();
 

@@ -128,7 +128,12 @@ void ObjectLoader::AddComponent(GameObject& target, const nlohmann::json& compon
         if (key == "enabled") {
             bool enabled = true;
             FieldTraits<bool>::Read(enabled, value, ctx);
-            if (Behaviour* b = c->AsBehaviour()) b->SetEnabled(enabled);
+            if (Behaviour* b = c->AsBehaviour()) {
+                b->SetEnabled(enabled);
+            } else if (const auto* info = registry.Find(type); info && info->fields.count("enabled")) {
+                // Plain components with their own switch (renderers, cameras) take it as a field.
+                registry.SetField(*c, key, value, ctx);
+            }
             continue;
         }
         registry.SetField(*c, key, value, ctx);

@@ -1,0 +1,230 @@
+#include "engine/input/detail/InputState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Screen.h"
+
+namespace engine::detail {
+
+namespace {
+// Two taps count as one double tap when the second begins this soon after the first ended and
+// this close to it; a touch that travelled further than the radius was a swipe, not a tap.
+constexpr double kMultiTapSeconds = 0.35;
+float TapRadius() { return std::max(24.0f, Screen::Dpi() * 0.3f); }
+// How fast the arrow keys tilt the desktop "phone" (full tilt in a fifth of a second).
+constexpr float kTiltPerSecond = 5.0f;
+}  // namespace
+
+InputState& TheInput() {
+    static InputState state;
+    return state;
+}
+
+void InputState::Edge::Press() {
+    if (held) return;
+    held = true;
+    down = true;
+    releaseNextPoll = false;
+}
+
+void InputState::Edge::Release() {
+    if (!held) return;
+    if (down) {
+        releaseNextPoll = true;  // pressed since the last poll: let this frame see it held
+        return;
+    }
+    held = false;
+    up = true;
+}
+
+void InputState::Edge::NextFrame() {
+    down = false;
+    up = false;
+    if (releaseNextPoll) {
+        releaseNextPoll = false;
+        held = false;
+        up = true;
+    }
+}
+
+InputState::InputState() { Reset(); }
+
+void InputState::Reset() {
+    fingers_.clear();
+    fingers_.reserve(16);
+    touches_.clear();
+    touches_.reserve(16);
+    claims_.clear();
+    claims_.reserve(16);
+    keys_.fill(Edge{});
+    buttons_.fill(Edge{});
+    mouse_ = glm::vec2(0.0f);
+    wheel_ = 0.0f;
+    text_.clear();
+    now_ = lastPoll_ = 0.0;
+    lastTapTime_ = -1e9;
+    lastTapCount_ = 0;
+    tilt_ = 0.0f;
+    scriptTilting_ = false;
+    desktopTilt_ = false;
+    script_.clear();
+    nextCommand_ = 0;
+    gestures_.clear();
+    scriptWaiting_ = false;
+}
+
+void InputState::BeginPoll(double now) {
+    lastPoll_ = now_;
+    now_ = now;
+    for (const Finger& f : fingers_) {
+        if (f.reportedEnd) std::erase(claims_, f.id);
+    }
+    std::erase_if(fingers_, [](const Finger& f) { return f.reportedEnd; });
+    for (auto& k : keys_) k.NextFrame();
+    for (auto& b : buttons_) b.NextFrame();
+    wheel_ = 0.0f;
+    text_.clear();
+}
+
+void InputState::EndPoll() {
+    PlayScript();
+    ReportTouches();
+    UpdateTilt();
+}
+
+InputState::Finger* InputState::FindFinger(FingerSource source, std::int64_t id) {
+    for (Finger& f : fingers_) {
+        if (f.source == source && f.sourceId == id && !f.released) return &f;
+    }
+    return nullptr;
+}
+
+int InputState::FreeFingerId() const {
+    for (int id = 0;; ++id) {
+        const bool used = std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
+        if (!used) return id;
+    }
+}
+
+void InputState::FingerDown(FingerSource source, std::int64_t id, const glm::vec2& pos) {
+    if (FindFinger(source, id)) return;
+    const bool repeat = now_ - lastTapTime_ <= kMultiTapSeconds && glm::distance(pos, lastTapPos_) <= TapRadius();
+    Finger f{source, id, FreeFingerId(), pos, pos, pos, repeat ? lastTapCount_ + 1 : 1, true, false, false, false};
+    std::erase(claims_, f.id);
+    fingers_.push_back(f);
+    mouse_ = pos;
+}
+
+void InputState::FingerMove(FingerSource source, std::int64_t id, const glm::vec2& pos) {
+    if (Finger* f = FindFinger(source, id)) {
+        f->pos = pos;
+        mouse_ = pos;
+    }
+}
+
+void InputState::FingerUp(FingerSource source, std::int64_t id, const glm::vec2& pos, bool canceled) {
+    Finger* f = FindFinger(source, id);
+    if (!f) return;
+    f->pos = pos;
+    f->released = true;
+    f->canceled = canceled;
+    mouse_ = pos;
+    const bool wasTap = !canceled && glm::distance(f->downPos, pos) <= TapRadius();
+    lastTapTime_ = now_;
+    lastTapPos_ = pos;
+    lastTapCount_ = wasTap ? f->tapCount : 0;
+}
+
+void InputState::CancelAllFingers() {
+    for (Finger& f : fingers_) {
+        if (!f.released) FingerUp(f.source, f.sourceId, f.pos, true);
+    }
+    gestures_.clear();
+}
+
+void InputState::KeyDown(KeyCode key) { keys_[Index(key)].Press(); }
+void InputState::KeyUp(KeyCode key) { keys_[Index(key)].Release(); }
+
+void InputState::ReleaseAllKeys() {
+    for (auto& k : keys_) k.Release();
+    for (auto& b : buttons_) b.Release();
+}
+
+void InputState::MouseMove(const glm::vec2& pos) {
+    mouse_ = pos;
+    if (buttons_[0].held) FingerMove(FingerSource::Mouse, 0, pos);
+}
+
+void InputState::MouseButton(int button, bool down) {
+    if (button < 0 || button >= 3) return;
+    if (down) {
+        buttons_[button].Press();
+    } else {
+        buttons_[button].Release();
+    }
+    if (button != 0) return;
+    if (down) {
+        FingerDown(FingerSource::Mouse, 0, mouse_);
+    } else {
+        FingerUp(FingerSource::Mouse, 0, mouse_);
+    }
+}
+
+void InputState::MouseWheel(float steps) { wheel_ += steps; }
+void InputState::Text(const char* utf8) { text_ += utf8; }
+
+void InputState::SetScriptTilt(float x) {
+    tilt_ = std::clamp(x, -1.0f, 1.0f);
+    scriptTilting_ = true;
+}
+
+void InputState::Claim(int fingerId) {
+    const bool live = std::any_of(fingers_.begin(), fingers_.end(), [fingerId](const Finger& f) { return f.id == fingerId; });
+    if (live && !Claimed(fingerId)) claims_.push_back(fingerId);
+}
+
+bool InputState::Claimed(int fingerId) const { return std::find(claims_.begin(), claims_.end(), fingerId) != claims_.end(); }
+
+bool InputState::AnyHeld() const {
+    return std::any_of(keys_.begin() + 1, keys_.end(), [](const Edge& e) { return e.held; });
+}
+
+bool InputState::AnyDown() const {
+    return std::any_of(keys_.begin() + 1, keys_.end(), [](const Edge& e) { return e.down; });
+}
+
+void InputState::ReportTouches() {
+    touches_.clear();
+    for (Finger& f : fingers_) {
+        Touch t;
+        t.fingerId = f.id;
+        t.tapCount = f.tapCount;
+        if (f.fresh) {
+            f.fresh = false;
+            t.phase = TouchPhase::Began;
+            t.position = f.downPos;
+            f.reportedPos = f.downPos;
+        } else if (f.released) {
+            t.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+            t.position = f.pos;
+            t.deltaPosition = f.pos - f.reportedPos;
+            f.reportedEnd = true;
+        } else {
+            t.position = f.pos;
+            t.deltaPosition = f.pos - f.reportedPos;
+            t.phase = t.deltaPosition == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
+            f.reportedPos = f.pos;
+        }
+        touches_.push_back(t);
+    }
+}
+
+void InputState::UpdateTilt() {
+    if (scriptTilting_ || !desktopTilt_) return;
+    const float target = (Key(KeyCode::RightArrow) ? 1.0f : 0.0f) - (Key(KeyCode::LeftArrow) ? 1.0f : 0.0f);
+    const float step = kTiltPerSecond * static_cast<float>(std::max(0.0, now_ - lastPoll_));
+    tilt_ = tilt_ < target ? std::min(target, tilt_ + step) : std::max(target, tilt_ - step);
+}
+
+}  // namespace engine::detail
