@@ -30,5 +30,6 @@ void RegisterMenuComponents() {
         .Field("m_MoreGames", &NMenuManager::m_MoreGames)
         .Field("ShadowBackgroundObject", &NMenuManager::ShadowBackgroundObject)
         .Field("ResurrectionWhiteBack", &NMenuManager::ResurrectionWhiteBack)
-        .Field("PaintSplat", &NMenuManager::PaintSplat);
+        .Field("PaintSplat", &NMenuManager::PaintSplat)
+        .Field("lowPassFilter", &NMenuManager::lowPassFilter);
 }

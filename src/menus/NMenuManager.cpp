@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "foundation/audio/GameAudioController.h"
 #include "foundation/state/GameData.h"
@@ -22,7 +23,11 @@ void NMenuManager::Start() {
 }
 
 void NMenuManager::Update() {
-    // The back key reaches the top screen once the input module reports key presses.
+    // Escape is the phone's back key; P stands in for it on a keyboard.
+    using engine::Input;
+    using engine::KeyCode;
+    if (!Input::GetKeyDown(KeyCode::Escape) && !Input::GetKeyDown(KeyCode::P)) return;
+    if (IMenu* top = TopMenu()) top->OnBackButtonPressed();
 }
 
 void NMenuManager::OnDestroy() {
@@ -86,7 +91,7 @@ void NMenuManager::ShowMenu(IMenu* menu) {
     if (menu == nullptr) return;
     if (engine::GameObject* shadow = ShadowBackgroundObject.Get()) shadow->SetActive(menu->RequiresShadowBackground);
     if (engine::GameObject* splat = PaintSplat.Get()) splat->SetActive(menu->RequiresPaintSplat);
-    // The low-pass filter follows RequiresAudioFilter once the scene carries one.
+    if (engine::AudioLowPassFilter* filter = lowPassFilter.Get()) filter->SetEnabled(menu->RequiresAudioFilter);
     if (menu->ShouldPlayMusic) {
         GameAudioController::ResumeMusic();
     } else {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioLowPassFilter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -126,6 +127,7 @@ public:
     // The last request that found no screen to show, or "" when every request was answered.
     const std::string& UnshownRequest() const { return unshownRequest_; }
 
+    engine::Ref<engine::AudioLowPassFilter> lowPassFilter;
     bool shownMainMenu = false;
     std::vector<engine::Ref<IMenu>> MenuStack;
 

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "menus/MenuFixture.h"
+
+namespace menutest {
+namespace {
+
+class BackKeyTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        engine::Input::Init();
+    }
+    void TearDown() override {
+        engine::Input::Shutdown();
+        MenuTest::TearDown();
+    }
+    void Press(const char* key) {
+        ASSERT_TRUE(engine::Input::LoadScript(std::string("0 key press ") + key));
+        Frames(2);
+    }
+};
+
+TEST_F(BackKeyTest, BackKeyRunsTheTopScreensBackAction) {
+    IMenu* plain = engine::GameObject::Create("Plain")->AddComponent<IMenu>();
+    manager->PushMenu(shop);
+    manager->PushMenu(plain);
+    Press("Escape");
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{intro, shop}));
+    Press("P");
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{intro}));
+}
+
+TEST_F(BackKeyTest, BackKeyOnAnEmptyStackDoesNothing) {
+    manager->PopMenu(false);
+    Press("Escape");
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_FALSE(engine::Application::QuitRequested());
+}
+
+}  // namespace
+}  // namespace menutest
