@@ -1,4 +1,5 @@
 #include "engine/time/Time.h"
+#include "engine/tween/TweenColorTarget.h"
 #include "foundation/state/GameData.h"
 #include "menus/NMenuManager.h"
 
@@ -36,6 +37,15 @@ engine::Routine NMenuManager::TweenAlpha(engine::GameObject* go, float startAlph
 }
 
 void NMenuManager::SetAlpha(engine::GameObject* go, float alpha) {
-    // The cover's sprite takes the alpha once the UI toolkit's sprites are in the scene.
-    if (go != nullptr) whiteBackAlpha_ = alpha;
+    if (go == nullptr) return;
+    whiteBackAlpha_ = alpha;
+    // The cover's sprite (anything on it that takes a colour) keeps its colour, with this alpha.
+    for (const auto& component : go->Components()) {
+        if (auto* target = dynamic_cast<engine::ITweenColorTarget*>(component.get())) {
+            glm::vec4 color = target->TweenColor();
+            color.a = alpha;
+            target->SetTweenColor(color);
+            return;
+        }
+    }
 }

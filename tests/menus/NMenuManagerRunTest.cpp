@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "engine/tween/TweenColorTarget.h"
 #include "menus/MenuFixture.h"
 #include "menus/MenuPlay.h"
 #include "world/csKorrin.h"
@@ -144,12 +145,27 @@ INSTANTIATE_TEST_SUITE_P(Prices, Spending,
                                            SpendCase{"NegativePrice", 100, -500, false, 100}),
                          [](const ::testing::TestParamInfo<SpendCase>& info) { return info.param.name; });
 
+// Stands in for the cover's sprite.
+class Tint : public engine::Behaviour, public engine::ITweenColorTarget {
+public:
+    glm::vec4 TweenColor() const override { return color; }
+    void SetTweenColor(const glm::vec4& c) override { color = c; }
+    glm::vec4 color{0.9f, 0.8f, 0.7f, 0.3f};
+};
+
 TEST_F(MenuTest, WhiteCoverFadesInAndOutDuringARun) {
+    Tint* sprite = whiteBack->AddComponent<Tint>();
     GameData::GameState = GameState::Playing;
     manager->OpenResurrectionWhiteBack();
     EXPECT_TRUE(whiteBack->ActiveSelf());
-    Frames(15);
+    EXPECT_LT(sprite->color.a, 0.1f);  // the first fade step is taken at once
+    Frames(6);
+    EXPECT_GT(sprite->color.a, 0.3f);
+    EXPECT_LT(sprite->color.a, 0.7f);
+    Frames(9);
     EXPECT_GE(manager->WhiteBackAlpha(), 1.0f - 1e-4f);
+    EXPECT_FLOAT_EQ(sprite->color.a, manager->WhiteBackAlpha());
+    EXPECT_EQ(glm::vec3(sprite->color), glm::vec3(0.9f, 0.8f, 0.7f));
 
     manager->CloseResurrectionWhiteBack();
     EXPECT_TRUE(whiteBack->ActiveSelf());
