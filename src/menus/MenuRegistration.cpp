@@ -31,5 +31,7 @@ void RegisterMenuComponents() {
         .Field("ShadowBackgroundObject", &NMenuManager::ShadowBackgroundObject)
         .Field("ResurrectionWhiteBack", &NMenuManager::ResurrectionWhiteBack)
         .Field("PaintSplat", &NMenuManager::PaintSplat)
+        .Field("PaintSplatTop", &NMenuManager::PaintSplatTop)
+        .Field("PaintSplatBottom", &NMenuManager::PaintSplatBottom)
         .Field("lowPassFilter", &NMenuManager::lowPassFilter);
 }

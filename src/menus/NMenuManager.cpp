@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/render/Screen.h"
 #include "foundation/audio/GameAudioController.h"
 #include "foundation/state/GameData.h"
 #include "menus/DrawingSettings.h"
@@ -18,6 +19,7 @@ void NMenuManager::Awake() {
 }
 
 void NMenuManager::Start() {
+    WidenPaintSplat();
     LoadGameData();
     DisplayMainMenu();
 }
@@ -51,6 +53,20 @@ void NMenuManager::FindScreens() {
     if (!m_MenuPlay) m_MenuPlay = world.FindObjectOfType<MenuPlay>();
     if (!m_MissionComplete) m_MissionComplete = world.FindObjectOfType<MenuMissionsComplete>();
     if (!m_MenuCardCharacterUnlock) m_MenuCardCharacterUnlock = world.FindObjectOfType<MenuCardCharacterUnlock>();
+}
+
+void NMenuManager::WidenPaintSplat() {
+    // The splat is drawn for a 3:5 screen; other shapes scale it sideways to their width.
+    engine::GameObject* top = PaintSplatTop.Get();
+    engine::GameObject* bottom = PaintSplatBottom.Get();
+    if (top == nullptr || bottom == nullptr) return;
+    const float aspect = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
+    const float factor = 1.6666666f / aspect;
+    for (engine::GameObject* half : {top, bottom}) {
+        glm::vec3 scale = half->transform()->LocalScale();
+        scale.x *= factor;
+        half->transform()->SetLocalScale(scale);
+    }
 }
 
 IMenu* NMenuManager::TopMenu() const { return MenuStack.empty() ? nullptr : MenuStack.back().Get(); }

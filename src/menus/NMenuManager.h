@@ -156,6 +156,8 @@ public:
     engine::Ref<engine::GameObject> ShadowBackgroundObject;
     engine::Ref<engine::GameObject> ResurrectionWhiteBack;
     engine::Ref<engine::GameObject> PaintSplat;
+    engine::Ref<engine::GameObject> PaintSplatTop;
+    engine::Ref<engine::GameObject> PaintSplatBottom;
 
 private:
     // Pushes the screen, or keeps the request when the scene has no such screen.
@@ -165,6 +167,7 @@ private:
     bool ShowsPanel(const engine::Ref<IMenu>& menu) const;
     MenuPlay* Hud(std::string_view request);
     void FindScreens();
+    void WidenPaintSplat();
     void RequestInterstitial();
     bool MessageBoxShowing() const;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "engine/render/Screen.h"
 #include "menus/MenuFixture.h"
 
 namespace menutest {
@@ -39,6 +40,45 @@ TEST_F(MenuTest, BaseBackActionPopsOneScreenAndWarnsOnce) {
     int warnings = 0;
     for (const auto& e : engine::Log::Recent()) warnings += e.text == "IMenu: OnBackButtonPressed Not Implemented!!!";
     EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+}  // namespace menutest
+
+namespace menutest {
+namespace {
+
+class PaintSplatTest : public testsupport::EngineTest {
+protected:
+    void TearDown() override {
+        engine::Screen::Reset();
+        EngineTest::TearDown();
+    }
+    // A manager with the given halves; its first frame has run.
+    void Start(engine::GameObject* top, engine::GameObject* bottom) {
+        auto* manager = engine::GameObject::Create("MenuManager")->AddComponent<NMenuManager>();
+        manager->PaintSplatTop = top;
+        manager->PaintSplatBottom = bottom;
+        Frames(1);
+    }
+};
+
+TEST_F(PaintSplatTest, WidensBothHalvesToTheScreen) {
+    engine::Screen::SetSize(640, 960);
+    engine::GameObject* top = engine::GameObject::Create("Top");
+    engine::GameObject* bottom = engine::GameObject::Create("Bottom");
+    top->transform()->SetLocalScale({2.0f, 3.0f, 4.0f});
+    Start(top, bottom);
+    EXPECT_NEAR(top->transform()->LocalScale().x, 2.0f * 1.6666666f / 1.5f, 1e-5f);
+    EXPECT_EQ(top->transform()->LocalScale().y, 3.0f);
+    EXPECT_EQ(top->transform()->LocalScale().z, 4.0f);
+    EXPECT_NEAR(bottom->transform()->LocalScale().x, 1.1111111f, 1e-5f);
+}
+
+TEST_F(PaintSplatTest, LeavesALoneHalfAlone) {
+    engine::GameObject* top = engine::GameObject::Create("Top");
+    Start(top, nullptr);
+    EXPECT_EQ(top->transform()->LocalScale(), glm::vec3(1.0f));
 }
 
 }  // namespace
