@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -29,8 +30,9 @@ struct State {
     bool efx = false;
     bool autoRender = true;
     unsigned generation = 0;
-    unsigned hookToken = 0;
+    std::uint64_t hookEpoch = 0;
     double renderCarry = 0.0;
+    bool toldSilent = false;
     std::vector<AudioSource*> sources;
     VoicePool voices;
     // One frame's scratch mix for auto-rendering: a tenth of a second, stereo.
@@ -42,10 +44,10 @@ State& S() {
     return state;
 }
 
-void SaySilentOnce(const char* why) {
-    static bool said = false;
-    if (said) return;
-    said = true;
+// Said once, and again only if a device opened in between and was lost.
+void SaySilentOnce(State& s, const char* why) {
+    if (s.toldSilent) return;
+    s.toldSilent = true;
     Log::Warning(std::string("[Audio] ") + why + ": the game runs silently");
 }
 
@@ -85,9 +87,10 @@ bool OpenOutput(State& s, AudioOutput output) {
         opened = false;
     }
     if (!opened) {
-        SaySilentOnce(output == AudioOutput::None ? "sound is off" : "no sound device");
+        SaySilentOnce(s, output == AudioOutput::None ? "sound is off" : "no sound device");
         return false;
     }
+    s.toldSilent = false;
     s.efx = alcIsExtensionPresent(s.device, "ALC_EXT_EFX") == ALC_TRUE;
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     ++s.generation;
@@ -97,14 +100,11 @@ bool OpenOutput(State& s, AudioOutput output) {
 }
 
 void InstallHooks(State& s) {
-    // An engine reset drops the hooks; a fresh token retires any hook left from before.
-    const unsigned token = ++s.hookToken;
-    Engine::AddHook(FramePhase::AfterLate, [token] {
-        if (S().hookToken == token) AudioDevice::Step();
-    });
-    Engine::AddHook(FramePhase::Shutdown, [token] {
-        if (S().hookToken == token) AudioDevice::Shutdown();
-    });
+    // Once per engine hook epoch: an engine reset drops the hooks and the next use restores them.
+    if (s.hookEpoch == Engine::HookEpoch()) return;
+    s.hookEpoch = Engine::HookEpoch();
+    Engine::AddHook(FramePhase::AfterLate, [] { AudioDevice::Step(); });
+    Engine::AddHook(FramePhase::Shutdown, [] { AudioDevice::Shutdown(); });
 }
 
 void MixFrame(State& s) {
@@ -168,6 +168,10 @@ void AudioDevice::Step() {
     for (AudioSource* source : s.sources) source->FollowTransform();
     if (s.loopback && s.autoRender) MixFrame(s);
     s.voices.Step();
+}
+
+void AudioDevice::EnsureHooked() {
+    if (S().device) InstallHooks(S());
 }
 
 int AudioDevice::ActiveOneShots() { return S().voices.Active(); }

@@ -20,7 +20,7 @@ class AudioDevice {
 public:
     static constexpr int kLoopbackRate = 44100;
 
-    // Opens the output and hooks the step into the frame loop (again after an engine reset).
+    // Opens the output and hooks the step into the frame loop.
     // Returns false when the game runs silently.
     static bool Init(AudioOutput output = AudioOutput::Auto);
     static void Shutdown();
@@ -44,6 +44,8 @@ public:
     static int ActiveOneShots();
 
     // Engine-internal.
+    // Puts the frame hooks back after an engine reset dropped them; sources call it as they play.
+    static void EnsureHooked();
     static VoicePool& Voices();
     static void AddSource(AudioSource* source);
     static void RemoveSource(AudioSource* source);

@@ -25,6 +25,7 @@ AudioSource::AudioSource(const AudioSource& other)
 AudioSource::~AudioSource() { ReleaseDeviceSource(); }
 
 unsigned AudioSource::DeviceSource() {
+    AudioDevice::EnsureHooked();
     if (source_ != 0 || !AudioDevice::IsOpen()) return source_;
     alGetError();
     alGenSources(1, &source_);

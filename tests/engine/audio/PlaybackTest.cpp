@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/VoicePool.h"
+#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -224,6 +225,16 @@ TEST_F(AudioTest, HeadlessRunsAdvancePlaybackWithTheFrames) {
     EXPECT_NEAR(source->Time(), 0.1f, 0.02f);
     Frames(12);
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, TheStepComesBackAfterAnEngineResetDroppedTheHooks) {
+    engine::Engine::ResetForTests();
+    auto clip = SineClip(440.0f, 0.05f);
+    auto* source = MakeSource(clip);
+    source->PlayOneShot(clip);
+    Render(0.1f);
+    Frames(1);
+    EXPECT_EQ(AudioDevice::ActiveOneShots(), 0);
 }
 
 TEST_F(AudioTest, WithoutADeviceEverythingIsQuietAndSaidOnce) {
