@@ -74,6 +74,7 @@ public:
     // Hooks Advance into the frame after LateUpdate, unless it is hooked in already. Starting a
     // tween does it by itself.
     static void EnsureInstalled();
+    static void Install() { EnsureInstalled(); }
     static void Clear();
     // Keeps room for this many tweens so starting them during play allocates no storage.
     static void Reserve(std::size_t count);
