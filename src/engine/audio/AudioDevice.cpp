@@ -39,9 +39,11 @@ struct State {
     std::array<float, 2 * AudioDevice::kLoopbackRate / 10> scratch{};
 };
 
+// Never destroyed: clips and components that outlive the frame loop still ask it about the device
+// while the program's statics go away.
 State& S() {
-    static State state;
-    return state;
+    static State* state = new State;
+    return *state;
 }
 
 // Said once, and again only if a device opened in between and was lost.

@@ -11,9 +11,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed, so a listener that goes away with the program's statics can still leave it.
 std::vector<AudioListener*>& EnabledListeners() {
-    static std::vector<AudioListener*> listeners;
-    return listeners;
+    static auto* listeners = new std::vector<AudioListener*>;
+    return *listeners;
 }
 
 void Forget(AudioListener* listener) { std::erase(EnabledListeners(), listener); }
