@@ -230,7 +230,11 @@ void World::FlushDestroyed() {
             }
         }
     }
-    for (Component* c : doomedComponents_) {
+    // Taken out first: the list must not keep pointers to components freed later, and a
+    // callback below may destroy more.
+    std::vector<Component*> doomedComponents;
+    doomedComponents.swap(doomedComponents_);
+    for (Component* c : doomedComponents) {
         if (c->destroyed_) continue;
         if (Behaviour* b = c->AsBehaviour()) {
             Disable(b);
