@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/audio/AudioRegistration.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 
 #include "menus/MenuRegistration.h"
@@ -11,6 +12,7 @@ namespace app {
 void RegisterAllComponents() {
     // Each module and subsystem adds its component types here as it grows.
     engine::RegisterAudioComponents();
+    engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
     RegisterWorldComponents();
     RegisterMenuComponents();
