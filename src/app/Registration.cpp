@@ -3,6 +3,7 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 
 #include "menus/MenuRegistration.h"
 #include "world/WorldRegistration.h"
@@ -14,6 +15,7 @@ void RegisterAllComponents() {
     engine::RegisterAudioComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
     RegisterWorldComponents();
     RegisterMenuComponents();
 }

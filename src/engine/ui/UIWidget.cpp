@@ -1,0 +1,214 @@
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/UIClipRegion.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+void UIGeometry::Clear() {
+    vertices.clear();
+    uvs.clear();
+    indices.clear();
+}
+
+void UIGeometry::AddQuad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin, const glm::vec2& uvMax) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    vertices.emplace_back(min.x, min.y, 0.0f);
+    vertices.emplace_back(min.x, max.y, 0.0f);
+    vertices.emplace_back(max.x, max.y, 0.0f);
+    vertices.emplace_back(max.x, min.y, 0.0f);
+    uvs.emplace_back(uvMin.x, uvMin.y);
+    uvs.emplace_back(uvMin.x, uvMax.y);
+    uvs.emplace_back(uvMax.x, uvMax.y);
+    uvs.emplace_back(uvMax.x, uvMin.y);
+    // Clockwise seen by a camera looking along +Z: the front faces it.
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+}
+
+UIWidget::UIWidget() = default;
+
+UIWidget::UIWidget(const UIWidget& other)
+    : Behaviour(other),
+      ITweenColorTarget(other),
+      size_(other.size_),
+      pivot_(other.pivot_),
+      color_(other.color_),
+      depth_(other.depth_),
+      clipRect_(other.clipRect_) {}
+
+UIWidget::~UIWidget() {
+    if (registered_) UISystem::Unregister(this);
+}
+
+void UIWidget::SetSize(glm::vec2 size) {
+    size = glm::max(size, glm::vec2(0.0f));
+    if (size == size_) return;
+    size_ = size;
+    geometryDirty_ = true;
+}
+
+void UIWidget::SetPivot(UIPivot pivot) {
+    if (pivot == pivot_) return;
+    pivot_ = pivot;
+    geometryDirty_ = true;
+}
+
+void UIWidget::SetPivotName(const std::string& name) {
+    if (auto pivot = PivotFromName(name)) SetPivot(*pivot);
+}
+
+void UIWidget::SetColor(glm::vec4 color) {
+    color_ = color;
+    // Set at once, so a colour changed after the UI's pass still shows this frame.
+    if (material_) ApplyMaterial();
+}
+
+void UIWidget::SetAlpha(float alpha) { SetColor(glm::vec4(glm::vec3(color_), alpha)); }
+
+void UIWidget::SetDepth(int depth) {
+    depth_ = depth;
+    if (MeshRenderer* r = Renderer()) r->SetSortingOrder(depth);
+}
+
+void UIWidget::SetClipRect(std::optional<glm::vec4> rect) { clipRect_ = rect; }
+
+void UIWidget::SetStateTint(const glm::vec4& tint) {
+    stateTint_ = tint;
+    if (material_) ApplyMaterial();
+}
+
+Rect UIWidget::LocalRect() const {
+    const glm::vec2 share = PivotShare(pivot_);
+    return Rect{-share.x * size_.x, -share.y * size_.y, size_.x, size_.y};
+}
+
+glm::vec4 UIWidget::FinalColor() const {
+    float alpha = 1.0f;
+    for (const Transform* t = transform(); t; t = t->Parent()) {
+        if (const UIPanel* panel = t->gameObject()->GetComponent<UIPanel>()) alpha *= panel->Alpha();
+    }
+    glm::vec4 c = color_ * stateTint_;
+    c.a *= alpha;
+    return c;
+}
+
+std::optional<glm::vec4> UIWidget::WorldClip() const {
+    if (clipRect_) {
+        const UIRoot* root = Root();
+        const glm::vec4& r = *clipRect_;
+        if (!root) return r;
+        const glm::vec3 lo = root->transform()->TransformPoint({r.x, r.y, 0.0f});
+        const glm::vec3 hi = root->transform()->TransformPoint({r.x + r.z, r.y + r.w, 0.0f});
+        return glm::vec4(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y));
+    }
+    for (const Transform* t = transform()->Parent(); t; t = t->Parent()) {
+        for (const auto& c : t->gameObject()->Components()) {
+            if (c->IsDestroyed()) continue;
+            if (const auto* region = dynamic_cast<const UIClipRegion*>(c.get())) return region->WorldClipRect();
+        }
+    }
+    return std::nullopt;
+}
+
+bool UIWidget::ContainsScreenPoint(const glm::vec2& pixels) const {
+    const UIRoot* root = Root();
+    if (!root) return false;
+    const glm::vec3 world = root->ScreenToWorld(pixels);
+    if (auto clip = WorldClip()) {
+        const glm::vec4& c = *clip;
+        if (world.x < c.x || world.x >= c.x + c.z || world.y < c.y || world.y >= c.y + c.w) return false;
+    }
+    const glm::vec3 local = transform()->InverseTransformPoint(world);
+    return LocalRect().Contains(glm::vec2(local));
+}
+
+UIRoot* UIWidget::Root() const { return UIRoot::Of(transform()); }
+
+MeshRenderer* UIWidget::Renderer() const { return GetComponent<MeshRenderer>(); }
+
+void UIWidget::Awake() {
+    UISystem::EnsureInstalled();
+    EnsureRenderer();
+}
+
+void UIWidget::OnEnable() {
+    if (!registered_) {
+        UISystem::Register(this);
+        registered_ = true;
+    }
+    Refresh();
+}
+
+void UIWidget::OnDisable() {
+    if (registered_) UISystem::Unregister(this);
+    registered_ = false;
+}
+
+void UIWidget::OnDestroy() { OnDisable(); }
+
+void UIWidget::EnsureRenderer() {
+    MeshRenderer* renderer = GetComponent<MeshRenderer>();
+    if (!renderer) renderer = gameObject()->AddComponent<MeshRenderer>();
+    // Fresh ones even for a copy: a copied renderer still holds the original's.
+    mesh_ = std::make_shared<Mesh>("ui:" + gameObject()->Name());
+    material_ = std::make_shared<Material>("ui:" + gameObject()->Name());
+    material_->SetUnlit(true);
+    material_->SetTransparent(true);
+    material_->SetRenderQueue(RenderQueue::Transparent);
+    material_->SetDepthTest(false);
+    material_->SetDepthWrite(false);
+    material_->SetDoubleSided(true);
+    renderer->SetMesh(mesh_);
+    renderer->SetMaterial(material_);
+    renderer->SetSortingOrder(depth_);
+    geometryDirty_ = true;
+}
+
+void UIWidget::ApplyMaterial() {
+    material_->SetColor(FinalColor());
+    material_->SetMainTexture(MainTexture());
+    material_->SetClipRect(WorldClip());
+}
+
+void UIWidget::RebuildMesh() {
+    geometry_.Clear();
+    BuildGeometry(geometry_);
+    mesh_->SetVertices(geometry_.vertices);
+    mesh_->SetUvs(geometry_.uvs);
+    mesh_->EditColors().clear();
+    mesh_->EditNormals().clear();
+    mesh_->SetIndices(geometry_.indices);
+    mesh_->RecalculateBounds();
+    mesh_->MarkChanged();
+}
+
+void UIWidget::Refresh() {
+    if (!mesh_) return;
+    if (UIRoot* root = Root(); root && gameObject()->Layer() != root->gameObject()->Layer()) {
+        gameObject()->SetLayer(root->gameObject()->Layer());
+    }
+    UpdateLayout();
+    if (geometryDirty_) {
+        RebuildMesh();
+        geometryDirty_ = false;
+    }
+    ApplyMaterial();
+}
+
+void UIWidget::BuildGeometry(UIGeometry& geometry) {
+    const Rect r = LocalRect();
+    geometry.AddQuad({r.x, r.y}, {r.XMax(), r.YMax()}, {0.0f, 0.0f}, {1.0f, 1.0f});
+}
+
+std::shared_ptr<Texture2D> UIWidget::MainTexture() const { return nullptr; }
+
+}  // namespace engine

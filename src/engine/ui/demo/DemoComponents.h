@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/gui/GuiRect.h"
+
+namespace engine {
+
+class UIButton;
+class UIText;
+
+// Turns its object steadily about an axis.
+class DemoSpinner : public Behaviour {
+public:
+    void Update() override;
+
+    glm::vec3 axis{0.3f, 1.0f, 0.0f};
+    float degreesPerSecond = 45.0f;
+};
+
+// Counts a button's clicks in a text mesh.
+class DemoClickCounter : public Behaviour {
+public:
+    void Start() override;
+    int Count() const { return count_; }
+    void Reset();
+
+    Ref<UIButton> button;
+    Ref<UIText> label;
+    std::string prefix = "Clicks: ";
+
+private:
+    void Show();
+    int count_ = 0;
+};
+
+// Slides its object between two local positions and back, fading a little at each end, by
+// chained tweens.
+class DemoPanelMotion : public Behaviour {
+public:
+    void Start() override;
+
+    glm::vec3 from{0.0f};
+    glm::vec3 to{0.0f, 100.0f, 0.0f};
+    float seconds = 1.5f;
+
+private:
+    void Leg(bool outward);
+};
+
+// A GUI window showing the demo's state, with a button that resets the click counter and a
+// slider for the spinner's speed.
+class DemoGuiWindow : public Behaviour {
+public:
+    void Update() override;
+
+    Ref<DemoClickCounter> counter;
+    Ref<DemoSpinner> spinner;
+    GuiRect rect{10.0f, 10.0f, 240.0f, 130.0f};
+};
+
+void RegisterDemoComponents();
+
+}  // namespace engine
