@@ -94,22 +94,26 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path) {
 
 std::shared_ptr<Texture2D> Texture2D::Load(std::string_view resourcePath) {
     Cache& cache = TheCache();
-    if (auto it = cache.loaded.find(resourcePath); it != cache.loaded.end()) {
-        if (auto live = it->second.lock()) return live;
-    }
-    if (cache.failed.count(resourcePath)) return nullptr;
-    std::shared_ptr<Texture2D> texture;
-    if (auto bytes = Resources::LoadBytes(resourcePath, {"", ".png"})) {
-        texture = LoadFromMemory(bytes->data(), bytes->size(), std::string(resourcePath));
-        if (!texture) Log::Warning("texture '" + std::string(resourcePath) + "' is not a readable image");
-    } else {
-        Log::Warning("texture '" + std::string(resourcePath) + "' not found");
-    }
-    if (!texture) {
-        cache.failed.emplace(resourcePath);
+    const std::string name(resourcePath);
+    // Keyed by the file found, so "x" and "x.png" share one texture.
+    const auto file = Resources::FindFile(resourcePath, {"", ".png"});
+    if (!file) {
+        if (cache.failed.insert(name).second) Log::Warning("texture '" + name + "' not found");
         return nullptr;
     }
-    cache.loaded[std::string(resourcePath)] = texture;
+    const std::string key = file->lexically_normal().string();
+    if (auto it = cache.loaded.find(key); it != cache.loaded.end()) {
+        if (auto live = it->second.lock()) return live;
+    }
+    if (cache.failed.count(key)) return nullptr;
+    auto texture = LoadFromFile(file->string());
+    if (!texture) {
+        cache.failed.insert(key);
+        Log::Warning("texture '" + name + "' is not a readable image");
+        return nullptr;
+    }
+    texture->name_ = name;
+    cache.loaded[key] = texture;
     return texture;
 }
 
