@@ -1,0 +1,21 @@
+#include "editor/REDataStore.h"
+
+#include <memory>
+
+namespace {
+std::unique_ptr<REDataStore>& Slot() {
+    static std::unique_ptr<REDataStore> instance;
+    return instance;
+}
+}  // namespace
+
+REDataStore& REDataStore::Instance() {
+    if (!Slot()) Slot() = std::make_unique<REDataStore>();
+    return *Slot();
+}
+
+void REDataStore::Add(const std::string& name, const std::string& data, bool isTile) {
+    m_Pending.push_back({name, data, isTile});
+}
+
+void REDataStore::ResetForTests() { Slot().reset(); }
