@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -25,6 +26,10 @@ void Input::Init() {
     TheInput().Reset();
     const bool windowed = RenderSystem::NativeWindow() != nullptr;
     TheInput().SetDesktopTilt(windowed);
+    // Once per hook epoch: a second poll in a frame would eat the frame's key and touch edges.
+    static std::uint64_t hookedEpoch = ~std::uint64_t{0};
+    if (hookedEpoch == Engine::HookEpoch()) return;
+    hookedEpoch = Engine::HookEpoch();
     Engine::AddHook(FramePhase::PollInput, [] { Poll(Time::RealtimeSinceStartup()); });
 }
 

@@ -53,7 +53,10 @@ const std::vector<Camera*>& Camera::AllCameras() {
     for (Camera* c : Cameras::Items()) {
         if (c->enabled_) sorted.push_back(c);
     }
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
+    // An insertion sort: stable, and unlike std::stable_sort it takes no memory each frame.
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        for (std::size_t j = i; j > 0 && sorted[j]->depth_ < sorted[j - 1]->depth_; --j) std::swap(sorted[j], sorted[j - 1]);
+    }
     return sorted;
 }
 

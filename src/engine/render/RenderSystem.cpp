@@ -92,8 +92,12 @@ bool RenderSystem::Init(const RenderOptions& options) {
     s.windowed = false;
     Screen::SetSize(options.width, options.height);
     Screen::SetFullScreen(options.fullscreen);
-    Engine::AddHook(FramePhase::Render, RenderHook);
-    Engine::AddHook(FramePhase::Shutdown, ShutdownHook);
+    static std::uint64_t hookedEpoch = ~std::uint64_t{0};
+    if (hookedEpoch != Engine::HookEpoch()) {
+        hookedEpoch = Engine::HookEpoch();
+        Engine::AddHook(FramePhase::Render, RenderHook);
+        Engine::AddHook(FramePhase::Shutdown, ShutdownHook);
+    }
     if (Application::IsHeadless()) {
         if (!options.screenshotPath.empty()) Log::Warning("headless runs draw nothing, so no screenshot is written");
         detail::FrameQueues::Get().SetOpen(false);

@@ -141,6 +141,13 @@ TEST_F(InputTest, KeysGoDownAndUpOnFrameEdgesAndChordsWork) {
     EXPECT_FALSE(Input::AnyKey());
 }
 
+TEST_F(InputTest, StartingInputAgainStillPollsOncePerFrame) {
+    Input::Init();
+    Play("0 key down A");
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A)) << "a second poll in the frame would have eaten the edge";
+}
+
 TEST_F(InputTest, ClaimedTouchesStayClaimedUntilTheyEnd) {
     Play("0 hold 10 10 0.1\n0.3 hold 10 10 0.1");
     Frames(1);

@@ -36,20 +36,27 @@ void DrawList::Build(const Camera& camera) {
     const glm::mat4 view = camera.WorldToCameraMatrix();
     const glm::vec3 eye = camera.transform() ? camera.transform()->Position() : glm::vec3(0.0f);
     const bool byDepth = camera.EffectiveSortMode() == TransparencySortMode::Orthographic;
+    unsigned sequence = 0;
     for (MeshRenderer* r : MeshRenderer::All()) {
+        ++sequence;
         if (!r->IsDrawable() || !camera.SeesLayer(r->gameObject()->Layer())) continue;
         const Bounds b = r->WorldBounds();
         if (!SphereInView(viewProjection, b.center, glm::length(b.extents))) continue;
         const Material* m = r->SharedMaterial().get();
         const float distance = byDepth ? (view * glm::vec4(b.center, 1.0f)).z : glm::distance(eye, b.center);
-        items_.push_back({r, m, m ? m->GetRenderQueue() : RenderQueue::Geometry, r->SortingOrder(), distance});
+        items_.push_back({r, m, m ? m->GetRenderQueue() : RenderQueue::Geometry, r->SortingOrder(), distance, sequence});
     }
-    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+    // std::sort with a total order: a stable sort would take a buffer from the heap every frame.
+    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.order != b.order) return a.order < b.order;
-        if (a.queue >= kFirstBackToFrontQueue) return a.distance > b.distance;
-        if (a.material != b.material) return a.material < b.material;
-        return a.distance < b.distance;
+        if (a.queue >= kFirstBackToFrontQueue) {
+            if (a.distance != b.distance) return a.distance > b.distance;
+        } else {
+            if (a.material != b.material) return a.material < b.material;
+            if (a.distance != b.distance) return a.distance < b.distance;
+        }
+        return a.sequence < b.sequence;
     });
 }
 

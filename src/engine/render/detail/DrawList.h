@@ -18,6 +18,7 @@ struct DrawItem {
     int queue;
     int order;
     float distance;
+    unsigned sequence;  // the renderer's place in the drawn set, so ties keep one order
 };
 
 // What one camera draws, in order: by render queue, then sorting order, then opaque surfaces
