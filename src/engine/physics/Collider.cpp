@@ -51,6 +51,7 @@ bool Collider::Refresh() const {
     seenMatrix_ = m;
     shapeDirty_ = false;
     usable_ = UpdateWorldShape(*t, bounds_) && Finite(bounds_.center) && Finite(bounds_.extents);
+    treeStale_ = true;
     return true;
 }
 

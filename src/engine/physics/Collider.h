@@ -69,6 +69,9 @@ private:
     bool active_ = false;
     int slot_ = -1;
     mutable bool shapeDirty_ = true;
+    // The world shape changed since the AABB tree last heard of it (Bounds() may refresh it
+    // between queries).
+    mutable bool treeStale_ = true;
     mutable bool usable_ = false;
     mutable glm::mat4 seenMatrix_{0.0f};
     mutable engine::Bounds bounds_;

@@ -43,6 +43,7 @@ void PhysicsWorld::Join(Collider& collider) {
     collider.Refresh();
     const engine::Bounds b = collider.usable_ ? collider.bounds_ : engine::Bounds{};
     btBroadphaseProxy* proxy = impl_->tree.createProxy(ToBt(b.Min()), ToBt(b.Max()), 0, &collider, 1, -1, nullptr);
+    collider.treeStale_ = false;
     collider.slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
     impl_->proxies.push_back(proxy);
@@ -65,12 +66,14 @@ void PhysicsWorld::Leave(Collider& collider) {
 
 void PhysicsWorld::Sync() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        if (colliders_[i]->Refresh()) UpdateProxy(i);
+        colliders_[i]->Refresh();
+        if (colliders_[i]->treeStale_) UpdateProxy(i);
     }
 }
 
 void PhysicsWorld::UpdateProxy(std::size_t slot) {
     const Collider& c = *colliders_[slot];
+    c.treeStale_ = false;
     const engine::Bounds b = c.usable_ ? c.bounds_ : engine::Bounds{};
     impl_->tree.setAabb(impl_->proxies[slot], ToBt(b.Min()), ToBt(b.Max()), nullptr);
 }

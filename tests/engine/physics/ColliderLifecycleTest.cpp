@@ -38,6 +38,15 @@ TEST_F(ColliderLifecycleTest, MovedObjectsAreFoundWhereTheyAreNow) {
     ExpectNear(hit.normal, {0, 1, 0});
 }
 
+TEST_F(ColliderLifecycleTest, ReadingBoundsBetweenQueriesDoesNotHideAMove) {
+    Collider* box = Box({0, 0, 0});
+    ASSERT_TRUE(Down({0, 10, 0}));
+    box->transform()->SetPosition({30, 0, 0});
+    EXPECT_EQ(box->Bounds().center, glm::vec3(30, 0, 0));
+    EXPECT_TRUE(Down({30, 10, 0}));
+    EXPECT_FALSE(Down({0, 10, 0}));
+}
+
 TEST_F(ColliderLifecycleTest, ShapeChangesAreSeenByTheNextQuery) {
     auto* box = Box({0, 0, 0});
     box->SetSize({1, 6, 1});
