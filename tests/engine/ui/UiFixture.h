@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UiComponents.h"
 #include "support/EngineFixture.h"
 
 namespace uitest {
@@ -22,6 +23,7 @@ protected:
         engine::Screen::SetSize(540, 960);
         engine::Input::Init();
         engine::Tween::Clear();
+        engine::RegisterUiComponents();
         GameObject* holder = engine::GameObject::Create("UI Root");
         holder->SetLayer(engine::UIRoot::kDefaultLayer);
         root = holder->AddComponent<engine::UIRoot>();
