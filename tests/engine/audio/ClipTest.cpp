@@ -15,7 +15,7 @@
 namespace audiotest {
 namespace {
 
-struct WavSpec {
+struct WavLayout {
     std::uint16_t format = 1;
     std::uint16_t channels = 1;
     std::uint32_t rate = 22050;
@@ -33,10 +33,10 @@ void Put32(std::vector<unsigned char>& out, std::uint32_t v) {
 }
 void PutTag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
-std::vector<unsigned char> MakeWav(const WavSpec& spec) {
+std::vector<unsigned char> MakeWav(const WavLayout& layout) {
     std::vector<unsigned char> body;
     PutTag(body, "WAVE");
-    if (spec.extraChunk) {
+    if (layout.extraChunk) {
         // An odd-sized chunk before the format: readers must skip it and its pad byte.
         PutTag(body, "LIST");
         Put32(body, 3);
@@ -44,16 +44,16 @@ std::vector<unsigned char> MakeWav(const WavSpec& spec) {
     }
     PutTag(body, "fmt ");
     Put32(body, 16);
-    Put16(body, spec.format);
-    Put16(body, spec.channels);
-    Put32(body, spec.rate);
-    const std::uint16_t block = static_cast<std::uint16_t>(spec.channels * spec.bits / 8);
-    Put32(body, spec.rate * block);
+    Put16(body, layout.format);
+    Put16(body, layout.channels);
+    Put32(body, layout.rate);
+    const std::uint16_t block = static_cast<std::uint16_t>(layout.channels * layout.bits / 8);
+    Put32(body, layout.rate * block);
     Put16(body, block);
-    Put16(body, spec.bits);
+    Put16(body, layout.bits);
     PutTag(body, "data");
-    Put32(body, static_cast<std::uint32_t>(spec.data.size()));
-    body.insert(body.end(), spec.data.begin(), spec.data.end());
+    Put32(body, static_cast<std::uint32_t>(layout.data.size()));
+    body.insert(body.end(), layout.data.begin(), layout.data.end());
     std::vector<unsigned char> out;
     PutTag(out, "RIFF");
     Put32(out, static_cast<std::uint32_t>(body.size()));
@@ -62,29 +62,29 @@ std::vector<unsigned char> MakeWav(const WavSpec& spec) {
 }
 
 TEST(WavDecoder, ReadsEightBitMonoAsCentredSixteenBit) {
-    WavSpec spec;
-    spec.bits = 8;
-    spec.data = {0, 128, 255};
-    spec.extraChunk = true;
-    const engine::WavData wav = engine::DecodeWav(MakeWav(spec));
+    WavLayout layout;
+    layout.bits = 8;
+    layout.data = {0, 128, 255};
+    layout.extraChunk = true;
+    const engine::WavData wav = engine::DecodeWav(MakeWav(layout));
     EXPECT_EQ(wav.channels, 1);
     EXPECT_EQ(wav.frequency, 22050);
     EXPECT_EQ(wav.samples, (std::vector<std::int16_t>{-32768, 0, 32512}));
 }
 
 TEST(WavDecoder, ReadsSixteenBitStereoInterleaved) {
-    WavSpec spec;
-    spec.channels = 2;
-    spec.rate = 44100;
-    spec.data = {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x7F};
-    const engine::WavData wav = engine::DecodeWav(MakeWav(spec));
+    WavLayout layout;
+    layout.channels = 2;
+    layout.rate = 44100;
+    layout.data = {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x7F};
+    const engine::WavData wav = engine::DecodeWav(MakeWav(layout));
     EXPECT_EQ(wav.channels, 2);
     EXPECT_EQ(wav.samples, (std::vector<std::int16_t>{1, -1, -32768, 32767}));
 }
 
 struct BadWav {
     const char* name;
-    WavSpec spec;
+    WavLayout layout;
     std::size_t cutTo;  // 0: keep the whole file
     const char* says;
 };
@@ -92,7 +92,7 @@ struct BadWav {
 class WavRejection : public ::testing::TestWithParam<BadWav> {};
 
 TEST_P(WavRejection, SaysWhatIsWrong) {
-    auto bytes = MakeWav(GetParam().spec);
+    auto bytes = MakeWav(GetParam().layout);
     if (GetParam().cutTo) bytes.resize(GetParam().cutTo);
     try {
         engine::DecodeWav(bytes);
@@ -102,13 +102,13 @@ TEST_P(WavRejection, SaysWhatIsWrong) {
     }
 }
 
-WavSpec With(std::uint16_t format, std::uint16_t channels, std::uint16_t bits) {
-    WavSpec spec;
-    spec.format = format;
-    spec.channels = channels;
-    spec.bits = bits;
-    spec.data.assign(12, 0);
-    return spec;
+WavLayout With(std::uint16_t format, std::uint16_t channels, std::uint16_t bits) {
+    WavLayout layout;
+    layout.format = format;
+    layout.channels = channels;
+    layout.bits = bits;
+    layout.data.assign(12, 0);
+    return layout;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,7 +137,7 @@ protected:
         root_ = std::filesystem::temp_directory_path() /
                 ("vellora-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(root_ / "Sounds");
-        WavSpec good;
+        WavLayout good;
         good.data.assign(2 * 2205, 0x10);
         Write("Sounds/Beep.wav", MakeWav(good));
         Write("Sounds/Broken.wav", MakeWav(With(3, 1, 32)));
