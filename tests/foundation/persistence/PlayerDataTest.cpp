@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/persistence/PlayerData.h"
 #include "foundation/persistence/SavedProgressFixture.h"
+#include "services/ZKRatingsManager.h"
 
 namespace {
 
@@ -122,6 +123,16 @@ TEST_F(PlayerDataTest, WithNothingStoredTheFriendGateWaitsTenSecondsFromTheEpoch
     EXPECT_FALSE(PlayerData::TimeForFriendUpdate());
     Clock::SetFake(Clock::FromUtc(1970, 1, 1, 0, 0, 11));
     EXPECT_TRUE(PlayerData::TimeForFriendUpdate());
+}
+
+// The desktop has no Android side to report the version, so the mark cannot be kept.
+TEST_F(PlayerDataTest, WithoutAVersionTheMonthlyPopupCountsAsShownAndIsNotStored) {
+    ZKRatingsManager::ResetForTests();
+    EXPECT_EQ(PlayerData::ShownMonthlyPopup(), 1);
+    PlayerData::SetShownMonthlyPopup(0);
+    EXPECT_EQ(PlayerData::ShownMonthlyPopup(), 1);
+    EXPECT_FALSE(Prefs::HasKey("MonthlyPopup"));
+    ZKRatingsManager::ResetForTests();
 }
 
 }  // namespace
