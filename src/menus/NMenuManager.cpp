@@ -5,9 +5,11 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UIPanel.h"
 #include "foundation/audio/GameAudioController.h"
 #include "foundation/state/GameData.h"
 #include "menus/DrawingSettings.h"
+#include "menus/ZKMsgBox.h"
 #include "world/ZIZEnvironmentManager.h"
 #include "world/csKorrin.h"
 
@@ -15,6 +17,7 @@ void NMenuManager::Awake() {
     Manager = this;
     DrawingSettings::DetectDimensions();
     FindScreens();
+    HideAllPanels();
     ZIZEnvironmentManager::Instance().Initialise();
 }
 
@@ -53,6 +56,15 @@ void NMenuManager::FindScreens() {
     if (!m_MenuPlay) m_MenuPlay = world.FindObjectOfType<MenuPlay>();
     if (!m_MissionComplete) m_MissionComplete = world.FindObjectOfType<MenuMissionsComplete>();
     if (!m_MenuCardCharacterUnlock) m_MenuCardCharacterUnlock = world.FindObjectOfType<MenuCardCharacterUnlock>();
+}
+
+void NMenuManager::HideAllPanels() {
+    // Screens show themselves by their panels, so every panel starts hidden. Only the panel's own
+    // object is switched off: a screen's Show switches that one back on, and what lies below it
+    // must then appear with it.
+    for (engine::UIPanel* panel : engine::World::Get().FindObjectsOfType<engine::UIPanel>(true)) {
+        panel->gameObject()->SetActive(false);
+    }
 }
 
 void NMenuManager::WidenPaintSplat() {
@@ -153,10 +165,7 @@ bool NMenuManager::ShowsPanel(const engine::Ref<IMenu>& menu) const {
     return m != nullptr && m->IsPanelShowing();
 }
 
-bool NMenuManager::MessageBoxShowing() const {
-    // No message box exists in the scene yet, so none can be showing.
-    return false;
-}
+bool NMenuManager::MessageBoxShowing() const { return ZKMsgBox::IsShowingDialog(); }
 
 void NMenuManager::RequestInterstitial() {
     // Interstitial adverts are asked for here once the advert service is in the scene.

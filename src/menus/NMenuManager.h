@@ -15,6 +15,7 @@
 #include "menus/MenuCardCharacterUnlock.h"
 #include "menus/MenuMissionsComplete.h"
 #include "menus/MenuPlay.h"
+#include "menus/ZKMsgBox.h"
 #include "runner/PlayerState.h"
 
 // The one menu manager of the game scene: the screen stack, the run hooks the screens call, the
@@ -168,6 +169,9 @@ private:
     MenuPlay* Hud(std::string_view request);
     void FindScreens();
     void WidenPaintSplat();
+    void HideAllPanels();
+    // Asks whether the player wants to watch a video for a reward, unless a message box shows.
+    void VideoOffer(std::string_view message, ZKIconType icon, std::string_view reward);
     void RequestInterstitial();
     bool MessageBoxShowing() const;
 

@@ -44,16 +44,27 @@ void NMenuManager::DisplayPauseMenu() {
 
 void NMenuManager::DisplayShopMenu(int coinOrGem, const std::string& /*screenFrom*/, std::function<void()> /*coinUpdate*/) {
     engine::Log::Info("DisplayShopMenu");
-    if (coinOrGem == gem || coinOrGem == coin) {
-        // A video offer needs the message box, and none may be showing already.
-        if (!MessageBoxShowing()) Unshown(coinOrGem == gem ? "video offer for a free gem" : "video offer for 1000 coins");
-        return;
+    if (coinOrGem == gem) return VideoOffer("Do you want to watch a video for a free gem", ZKIconType::GEM, "WatchVideoGems");
+    if (coinOrGem == coin) {
+        return VideoOffer("Do you want to watch a video for 1000 coins", ZKIconType::COIN, "WatchVideoCoins");
     }
     Push(m_MenuShop, "DisplayShopMenu");
 }
 
 void NMenuManager::DisplayFreeCoinsGemsMenu() {
-    if (!MessageBoxShowing()) Unshown("video offer for a mystery card");
+    VideoOffer("Do you want to watch a video for a mystery card", ZKIconType::NONE, "WatchVideoBonus");
+}
+
+void NMenuManager::VideoOffer(std::string_view message, ZKIconType icon, std::string_view reward) {
+    if (MessageBoxShowing()) return;
+    engine::Ref<NMenuManager> self(this);
+    std::string watch(reward);
+    ZKMsgBox::Show("Are You Sure? ", message, ZKMsgBoxType::YES_NO_ADVERT,
+                   [self, watch](ZKMsgBoxResponse response) {
+                       // The rewarded videos answer here once the video service is in the scene.
+                       if (response == ZKMsgBoxResponse::YES && self) self->Unshown(watch);
+                   },
+                   icon);
 }
 
 void NMenuManager::DisplayNotEnoughGemsMenu() {

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/routine/Routine.h"
 #include "world/PowerUpType.h"
 
@@ -51,10 +52,28 @@ public:
     void MuteObstacles(bool mute);
     void PauseObstacleAudio(bool paused);
 
-    // The track.
+    // The track: refill the tile queue segment by segment, release the cells behind the runner,
+    // turn the queue into cells 39.99 apart and dress the cells near the runner.
     virtual void CreateNewCellsIfNeeded(bool ForceCreate);
+    bool CreateNextCell(stCell* previous, int cellCount);
+    void InitializeTile(stCell* cell);
+    void InitializeTileObstacles(stCell* cell);
+    void InitializeTilePowerups(stCell* cell);
     void CreateCells();
+    // Rebuilds: drop the undressed track ahead; keep only the current cell; start again at the
+    // origin for a revival; release everything.
+    void ClearUninitilized();
+    void DestroyAndCreate();
+    void CreateResurrectionCells();
     void DestroyAllCells();
+    void RecreateCells();
+    void RecycleCell(stCell* cell);
+
+    // Dressing a cell: its tile model, coins, obstacles and power-ups.
+    virtual void CreateCellModel(stCell* cell);
+    virtual void CreateCoins(stCell* cell);
+    virtual void CreateObstacles(stCell* cell);
+    virtual void CreatePowerups(stCell* cell);
 
     // Warming the pools at start-up.
     void CreateBuses();
@@ -86,4 +105,5 @@ private:
     void ReadTestSpeedKeys();
 
     bool startedUp_ = false;
+    std::vector<engine::Collider*> overlaps_;
 };

@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "foundation/state/GameData.h"
 #include "leveldata/ZKTile.h"
 #include "runner/GamePlayer.h"
@@ -33,6 +34,8 @@ void csKorrin::CreateNewCellsIfNeeded(bool /*ForceCreate*/) {
 }
 
 engine::Transform* csKorrin::CheckIfCollides(const glm::vec3& pos) {
+    // Only a point inside some collider can touch an obstacle; most of the runner's probes are not.
+    if (engine::Physics::OverlapSphere(pos, 0.001f, engine::Physics::AllLayers, overlaps_) == 0) return nullptr;
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         if (engine::Transform* hit = m_cells[i]->CheckIfCollideWithAnObstacle(pos)) return hit;
     }

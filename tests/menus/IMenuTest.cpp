@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UIPanel.h"
 #include "menus/MenuFixture.h"
 
 namespace menutest {
@@ -73,6 +74,23 @@ TEST_F(PaintSplatTest, WidensBothHalvesToTheScreen) {
     EXPECT_EQ(top->transform()->LocalScale().y, 3.0f);
     EXPECT_EQ(top->transform()->LocalScale().z, 4.0f);
     EXPECT_NEAR(bottom->transform()->LocalScale().x, 1.1111111f, 1e-5f);
+}
+
+TEST_F(PaintSplatTest, EveryPanelStartsHidden) {
+    engine::GameObject* screen = engine::GameObject::Create("Screen");
+    IMenu* menu = screen->AddComponent<IMenu>();
+    engine::GameObject* panel = engine::GameObject::Create("Panel", screen->transform());
+    panel->AddComponent<engine::UIPanel>();
+    engine::GameObject* button = engine::GameObject::Create("Button", panel->transform());
+    menu->Panel = panel;
+    Start(nullptr, nullptr);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(button->ActiveInHierarchy());
+    EXPECT_TRUE(screen->ActiveSelf());
+    // Showing the screen brings its whole panel back.
+    menu->Show();
+    EXPECT_TRUE(menu->IsPanelShowing());
+    EXPECT_TRUE(button->ActiveInHierarchy());
 }
 
 TEST_F(PaintSplatTest, LeavesALoneHalfAlone) {

@@ -148,3 +148,47 @@ TEST_F(MenuTest, RequestsTheManagerDoesNotAnswerRaiseTheirErrors) {
 
 }  // namespace
 }  // namespace menutest
+
+namespace menutest {
+namespace {
+
+class VideoOfferTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        box = engine::GameObject::Create("MsgBox")->AddComponent<ZKMsgBox>();
+        for (auto* part : {&box->PanelParent, &box->ScaleParent, &box->TitleLabel, &box->MainTextLabel, &box->ButtonYes,
+                           &box->ButtonNo, &box->ButtonOk}) {
+            *part = engine::GameObject::Create("Part");
+        }
+    }
+    ZKMsgBox* box = nullptr;
+};
+
+TEST_F(VideoOfferTest, AsksOnceAndNotOverAnotherBox) {
+    manager->DisplayShopMenu(NMenuManager::gem, "Main", nullptr);
+    Frames(1);
+    ASSERT_TRUE(ZKMsgBox::IsShowingDialog());
+    EXPECT_EQ(box->CurrentMessage()->Message, "Do you want to watch a video for a free gem");
+    EXPECT_EQ(box->CurrentMessage()->MsgType, ZKMsgBoxType::YES_NO_ADVERT);
+    EXPECT_EQ(box->CurrentMessage()->Icon, ZKIconType::GEM);
+    EXPECT_NE(manager->TopMenu(), shop);
+
+    manager->DisplayFreeCoinsGemsMenu();  // dropped: a box is showing
+    EXPECT_EQ(box->QueuedCount(), 0u);
+
+    box->ButtonYes_OnClick();
+    EXPECT_EQ(manager->UnshownRequest(), "WatchVideoGems");
+}
+
+TEST_F(VideoOfferTest, NoAnswerWatchesNothing) {
+    manager->DisplayFreeCoinsGemsMenu();
+    Frames(1);
+    ASSERT_TRUE(ZKMsgBox::IsShowingDialog());
+    EXPECT_EQ(box->CurrentMessage()->Message, "Do you want to watch a video for a mystery card");
+    box->ButtonNo_OnClick();
+    EXPECT_NE(manager->UnshownRequest(), "WatchVideoBonus");
+}
+
+}  // namespace
+}  // namespace menutest

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/time/Time.h"
 #include "leveldata/ZKTile.h"
 #include "menus/MenuPlay.h"
@@ -161,6 +162,7 @@ TEST_F(RunTest, CollisionAsksCellsInOrderUntilOneAnswers) {
     BuildScene();
     korrin->m_cells.clear();
     engine::GameObject* bus = engine::GameObject::Create("Bus");
+    bus->AddComponent<engine::BoxCollider>();
     korrin->m_cells.push_back(std::make_unique<RecordingCell>("a"));
     korrin->m_cells.push_back(std::make_unique<RecordingCell>("b", bus->transform()));
     korrin->m_cells.push_back(std::make_unique<RecordingCell>("c"));
@@ -172,6 +174,11 @@ TEST_F(RunTest, CollisionAsksCellsInOrderUntilOneAnswers) {
     Calls().clear();
     EXPECT_EQ(korrin->CheckIfCollides(glm::vec3(0.0f)), nullptr);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"asked a", "asked c"}));
+
+    // A point that touches no collider at all asks no cell.
+    Calls().clear();
+    EXPECT_EQ(korrin->CheckIfCollides(glm::vec3(0.0f, 50.0f, 0.0f)), nullptr);
+    EXPECT_TRUE(Calls().empty());
 }
 
 TEST_F(RunTest, ObstacleAudioRelaysReachEveryCellAndTheRocket) {
