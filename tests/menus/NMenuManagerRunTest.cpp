@@ -5,6 +5,7 @@
 #include "menus/MenuFixture.h"
 #include "menus/MenuPlay.h"
 #include "world/csKorrin.h"
+#include "world/stCell.h"
 
 namespace menutest {
 namespace {
@@ -99,7 +100,8 @@ TEST_F(MenuTest, PlayAndEndGoThroughTheRunController) {
 
     manager->EndGame();
     EXPECT_EQ(GameData::GameState, GameState::MainMenu);
-    EXPECT_EQ(korrin->m_cells.size(), 1u);
+    ASSERT_FALSE(korrin->m_cells.empty());
+    EXPECT_EQ(korrin->m_cells.front()->CellType, enCellType::StartTile);
 
     manager->RestartGame();
     EXPECT_EQ(GameData::GameState, GameState::Playing);

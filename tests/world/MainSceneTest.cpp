@@ -41,7 +41,9 @@ TEST_F(MainSceneTest, PlaysARunFromTheMenus) {
     EXPECT_EQ(GameData::GameState, GameState::MainMenu);
     Frames(10);
     EXPECT_EQ(PlayerData::RunsDone(), 1);
-    EXPECT_EQ(csKorrin::Instance->m_cells.size(), 1u);
+    // Back in the menus the track starts again from its start cell.
+    ASSERT_FALSE(csKorrin::Instance->m_cells.empty());
+    EXPECT_EQ(csKorrin::Instance->m_cells.front()->CellType, enCellType::StartTile);
 }
 
 TEST_F(MainSceneTest, LoadingTheSceneAgainGivesFreshControllers) {
