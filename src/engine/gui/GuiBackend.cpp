@@ -12,12 +12,30 @@
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/GpuCache.h"
 
 namespace engine {
 
 namespace {
+
 void* startedOn = nullptr;  // the GL context the backend was started with
 int generation = 0;         // hooks of an earlier start stay registered but do nothing
+
+bool ContextAlive() { return RenderSystem::IsWindowed() && RenderSystem::NativeGlContext() == startedOn; }
+
+// When the window has already gone, the backends' own shutdown would call into a dead GL
+// context and SDL video; their GL objects went with the context, so only their notes are freed.
+void Abandon() {
+    ImGuiIO& io = ImGui::GetIO();
+    ImGui::MemFree(io.BackendRendererUserData);
+    ImGui::MemFree(io.BackendPlatformUserData);
+    io.BackendRendererUserData = nullptr;
+    io.BackendPlatformUserData = nullptr;
+    io.BackendRendererName = nullptr;
+    io.BackendPlatformName = nullptr;
+    io.Fonts->SetTexID(nullptr);
+}
+
 }  // namespace
 
 bool GuiBackend::EnsureStarted() {
@@ -56,16 +74,21 @@ void GuiBackend::Draw() { ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData())
 
 void GuiBackend::Stop() {
     if (!startedOn) return;
-    ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
+    if (ContextAlive()) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+    } else {
+        Abandon();
+    }
     startedOn = nullptr;
+    ++generation;
 }
 
-}  // namespace engine
-
-namespace engine {
-
 void* GuiBackend::TextureHandle(const Texture2D& texture) {
+    if (startedOn && ContextAlive()) {
+        // The renderer's own upload of the texture, so the GUI and the scene share one copy.
+        return reinterpret_cast<void*>(static_cast<std::uintptr_t>(detail::GpuCache::Get().Prepare(texture)));
+    }
     return reinterpret_cast<void*>(static_cast<std::uintptr_t>(texture.Id()));
 }
 

@@ -95,7 +95,12 @@ void FeedFromInput(ImGuiIO& io) {
 void EnsureHooks() {
     if (hookedEpoch == Engine::HookEpoch()) return;
     hookedEpoch = Engine::HookEpoch();
-    Engine::AddHook(FramePhase::EndOfFrame, []() { GuiFrame::End(false); });
+    Engine::AddHook(FramePhase::EndOfFrame, []() {
+        // Still open in a windowed run: the renderer dropped our overlay (it was started again),
+        // so the backend starts afresh on the next frame and hooks in once more.
+        if (open && GuiBackend::Started()) GuiBackend::Stop();
+        GuiFrame::End(false);
+    });
     Engine::AddHook(FramePhase::Shutdown, []() { GuiFrame::Shutdown(); });
 }
 

@@ -117,11 +117,14 @@ TEST_F(TextTest, ATextMeshIsSizedByItsTextAndPlacedByItsPivot) {
 }
 
 TEST_F(TextTest, AMissingFontDrawsNothingAndSaysSoOnce) {
-    EXPECT_EQ(Font::Load("NoSuchFont"), nullptr);
-    EXPECT_EQ(Font::Load("NoSuchFont"), nullptr);
+    // A fresh name each run: the warning is given once per name for the program's life.
+    static int run = 0;
+    const std::string name = "NoSuchFont" + std::to_string(++run);
+    EXPECT_EQ(Font::Load(name), nullptr);
+    EXPECT_EQ(Font::Load(name), nullptr);
     EXPECT_EQ(Font::Load("../../etc/passwd"), nullptr);
     int warnings = 0;
-    for (const LogEntry& e : Log::Recent()) warnings += e.text.find("NoSuchFont") != std::string::npos;
+    for (const LogEntry& e : Log::Recent()) warnings += e.text.find(name + "'") != std::string::npos;
     EXPECT_EQ(warnings, 1);
 }
 
