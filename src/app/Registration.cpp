@@ -5,6 +5,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
+#include "leveldata/LevelDataRegistration.h"
 #include "menus/MenuRegistration.h"
 #include "world/WorldRegistration.h"
 
@@ -16,6 +17,7 @@ void RegisterAllComponents() {
     engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
+    RegisterLevelDataComponents();
     RegisterWorldComponents();
     RegisterMenuComponents();
 }

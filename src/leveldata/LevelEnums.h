@@ -2,6 +2,8 @@
 // The level files' names of the track enumerations.
 
 #include "leveldata/LevelEnum.h"
+#include "world/CoinCurveGenerator.h"
+#include "world/KXObstacleDefinition.h"
 #include "world/KXObstacleType.h"
 #include "world/PowerUpType.h"
 #include "world/SegmentSpawnLoc.h"
@@ -25,4 +27,24 @@ struct LevelEnumNames<KXObstacleType> {
 template <>
 struct LevelEnumNames<SegmentSpawnLoc> {
     static constexpr std::array<std::string_view, 12> names = {"Anywhere", "City", "Park", "Glider", "Glider2", "Boost", "GliderOrBoost", "TransitionFromCity", "TransitionFromPark", "TransitionGeneric", "GliderStart", "Tutorial"};
+};
+
+template <>
+struct LevelEnumNames<KXObstacleDefinition::AnimationType> {
+    static constexpr std::array<std::string_view, 7> names = {"HIT_LARGE", "HIT_MOVING", "HIT_DUCK", "HIT_JUMP", "DEFAULT", "HIT_BANANA", "SWIM"};
+};
+
+template <>
+struct LevelEnumNames<KXObstacleDefinition::HitSound> {
+    static constexpr std::array<std::string_view, 4> names = {"DEFAULT", "HIT_BUS", "HIT_WOOD", "HIT_SIGN"};
+};
+
+template <>
+struct LevelEnumNames<KXObstacleDefinition::IdleSound> {
+    static constexpr std::array<std::string_view, 3> names = {"DEFAULT", "BUS_STATIONARY", "BUS_MOVING"};
+};
+
+template <>
+struct LevelEnumNames<CoinCurveGenerator::JumpType> {
+    static constexpr std::array<std::string_view, 3> names = {"STANDARD", "SPRING", "RAMP"};
 };

@@ -4,6 +4,7 @@
 #include "runner/GamePlayer.h"
 #include "world/GameCoinManager.h"
 #include "world/KXTrashDumperManager.h"
+#include "world/PoolingManager.h"
 #include "world/csKorrin.h"
 
 void RegisterWorldComponents() {
@@ -13,4 +14,5 @@ void RegisterWorldComponents() {
         .Field("m_CoinManager", &csKorrin::m_CoinManager);
     registry.Register<GameCoinManager>("GameCoinManager");
     registry.Register<KXTrashDumperManager>("KXTrashDumperManager");
+    registry.Register<PoolingManager>("PoolingManager");
 }

@@ -2,7 +2,6 @@
 #include "foundation/state/GameData.h"
 #include "leveldata/ZKTile.h"
 #include "runner/GamePlayer.h"
-#include "world/KXTrashDumperManager.h"
 #include "world/ZIZEnvironmentManager.h"
 #include "world/csKorrin.h"
 #include "world/stCell.h"
@@ -14,23 +13,6 @@ void csKorrin::CreateCells() {
     m_cells.push_back(std::make_unique<stCell>(glm::vec3(0.0f), enCellDir::North, enCellType::StartTile, nullptr));
     if (GameData::CurrentSubTheme != enCellSubTheme::Tutorial) GameData::TileSpawnList.push_back(&ZKTile::StraightEmpty());
     CreateNewCellsIfNeeded(true);
-}
-
-void csKorrin::DestroyAllCells() {
-    GameData::TileSpawnList.clear();
-    KXTrashDumperManager::Release();
-    while (!m_cells.empty()) {
-        stCell* cell = m_cells.back().get();
-        cell->Release();
-        // The run state must not keep pointing at a cell that is gone.
-        if (GameData::PlayerCurrentCell == cell) GameData::PlayerCurrentCell = nullptr;
-        m_cells.pop_back();
-    }
-}
-
-void csKorrin::CreateNewCellsIfNeeded(bool /*ForceCreate*/) {
-    // Streaming needs the segment chooser's segments and the cell dressing; until they exist the
-    // track is the start cell and its queue.
 }
 
 engine::Transform* csKorrin::CheckIfCollides(const glm::vec3& pos) {

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the level loaders' component types that scene files may name.
+void RegisterLevelDataComponents();

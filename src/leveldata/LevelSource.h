@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+class JSONNode;
+
+// The text of one level file: the shipped resource "JSON/LevelData/" + filename, or, while the
+// editor's testing flag is set, the editor's temporary file from the in-memory file table.
+struct LevelSource {
+    std::string name;  // how errors name the file
+    std::string text;
+
+    // Throws LevelDataError when there is no such file.
+    static LevelSource Open(const std::string& filename, const std::string& editorFile);
+    // Throws LevelDataError naming the file when the text is not JSON.
+    JSONNode Parse() const;
+};

@@ -1,0 +1,35 @@
+// Reading one segment object of the segments file.
+#include "leveldata/LevelFields.h"
+#include "leveldata/ZKSegmentLoader.h"
+#include "leveldata/ZKTileLoader.h"
+
+std::shared_ptr<KXSegmentManager::KXSegment> ZKSegmentLoader::ReadSegment(const JSONNode& node,
+                                                                          const LevelRecordPlace& place,
+                                                                          bool& shouldTest, SegmentSpawnLoc& location) {
+    const LevelFields f(node, place);
+    auto segment = std::make_shared<KXSegmentManager::KXSegment>();
+    const ZKTileLoader::TileTable* tiles = ZKTileLoader::tileList();
+    const std::vector<JSONNode>& names = f.List("Tiles");
+    segment->Definitions.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i].Value();
+        const std::string which = "element " + std::to_string(i) + " \"" + name + "\"";
+        if (!tiles) place.Fail("Tiles", which + ": there is no tile table to look it up in");
+        auto found = tiles->find(name);
+        if (names[i].IsObject() || names[i].IsArray() || found == tiles->end()) {
+            place.Fail("Tiles", which + " names no loaded tile");
+        }
+        segment->Definitions.push_back(found->second);
+    }
+    segment->Name = f.Text("Name");
+    shouldTest = f.LenientFlag("ShouldTest");
+    segment->MinSpawnDistance = f.Float("MinSpawnDistance");
+    segment->MaxSpawnDistance = f.Float("MaxSpawnDistance");
+    segment->TimeUntilNextAllowed = f.Float("TimeUntilNextAllowed");
+    try {
+        location = GetSpawnLocFromName(f.Text("location"));
+    } catch (const LevelDataError&) {
+        place.Fail("location", "\"" + f.Text("location") + "\" is not a spawn location");
+    }
+    return segment;
+}

@@ -1,0 +1,10 @@
+#include "world/KXObstacle.h"
+
+#include "world/PoolingManager.h"
+
+void KXObstacle::Release() {
+    PoolingManager::Recycle(ObjectMesh);
+    ObjectMesh = ZKManagedSceneObject();
+    ObstacleDefinition = nullptr;
+    m_ParentCell = nullptr;
+}
