@@ -98,6 +98,7 @@ TEST_F(AudioFieldsTest, AListenerIsKnownByName) {
 }
 
 struct BadField {
+    const char* name;
     const char* json;
     const char* says;
 };
@@ -118,10 +119,14 @@ TEST_P(AudioFieldErrors, NameTheFieldAndTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AudioFieldErrors,
     ::testing::Values(
-        BadField{R"({"name": "A", "components": [{"type": "AudioSource", "clip": "Sounds/Missing"}]})",
+        BadField{"MissingClip", R"({"name": "A", "components": [{"type": "AudioSource", "clip": "Sounds/Missing"}]})",
                  "no sound at 'Sounds/Missing'"},
-        BadField{R"({"name": "A", "components": [{"type": "AudioSource", "clip": 3}]})", "resource path of a sound"},
-        BadField{R"({"name": "A", "components": [{"type": "AudioSource", "volume": "loud"}]})", "volume"}));
+        BadField{"ClipNotAPath", R"({"name": "A", "components": [{"type": "AudioSource", "clip": 3}]})",
+                 "resource path of a sound"},
+        BadField{"VolumeNotANumber", R"({"name": "A", "components": [{"type": "AudioSource", "volume": "loud"}]})",
+                 "volume"}),
+    // Names that stay the same between listing and running the tests.
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace audiotest
