@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/CloneMap.h"
@@ -11,6 +12,23 @@
 #include "engine/time/Time.h"
 
 namespace engine {
+
+namespace {
+
+// A fault in one behaviour's callback is logged and the frame goes on, as a player would want:
+// one broken button must not end the game.
+template <class Fn>
+void Guarded(Behaviour* b, const char* callback, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Exception(std::string(callback) + " of '" + b->Name() + "' threw: " + e.what());
+    } catch (...) {
+        Log::Exception(std::string(callback) + " of '" + b->Name() + "' threw an unknown exception");
+    }
+}
+
+}  // namespace
 
 World& World::Get() {
     static World world;
@@ -35,7 +53,7 @@ void World::ResumeAwake() {
             Behaviour* b = o->components_[i]->AsBehaviour();
             if (b && !b->awoken_ && !b->destroyed_ && o->ActiveInHierarchy()) {
                 b->awoken_ = true;
-                b->Awake();
+                Guarded(b, "Awake", [b] { b->Awake(); });
             }
         }
     }
@@ -101,12 +119,12 @@ void World::AwakeAndEnable(Behaviour* b) {
     if (AwakeSuspended() || b->destroyed_) return;
     if (!b->awoken_) {
         b->awoken_ = true;
-        b->Awake();
+        Guarded(b, "Awake", [b] { b->Awake(); });
         if (b->destroyed_ || !b->gameObject()->ActiveInHierarchy()) return;
     }
     if (b->enabled_ && !b->enabledCalled_) {
         b->enabledCalled_ = true;
-        b->OnEnable();
+        Guarded(b, "OnEnable", [b] { b->OnEnable(); });
         if (!b->started_ && !b->startQueued_) {
             b->startQueued_ = true;
             startQueue_.push_back(b);
@@ -127,7 +145,7 @@ void World::RunStarts() {
         b->startQueued_ = false;
         if (b->destroyed_ || b->started_ || !b->enabledCalled_) continue;
         b->started_ = true;
-        b->Start();
+        Guarded(b, "Start", [b] { b->Start(); });
     }
     startQueue_.clear();
 }
@@ -136,7 +154,7 @@ void World::RunUpdates() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ && b->enabledCalled_ && !b->destroyed_) b->Update();
+        if (b->started_ && b->enabledCalled_ && !b->destroyed_) Guarded(b, "Update", [b] { b->Update(); });
     }
 }
 
@@ -144,7 +162,7 @@ void World::RunLateUpdates() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ && b->enabledCalled_ && !b->destroyed_) b->LateUpdate();
+        if (b->started_ && b->enabledCalled_ && !b->destroyed_) Guarded(b, "LateUpdate", [b] { b->LateUpdate(); });
     }
 }
 

@@ -189,6 +189,24 @@ TEST_F(GameObjectTest, EventSubscriptionsDieWithTheirSubscriber) {
     EXPECT_TRUE(changed.Empty());
 }
 
+class Faulty : public Behaviour {
+public:
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        throw std::runtime_error("broken button");
+    }
+};
+
+TEST_F(GameObjectTest, AThrowingBehaviourIsLoggedAndTheFrameGoesOn) {
+    auto* faulty = GameObject::Create("faulty")->AddComponent<Faulty>();
+    auto* after = GameObject::Create("after")->AddComponent<Recorder>();
+    Frames(2);
+    EXPECT_EQ(faulty->updates, 2);
+    EXPECT_EQ(after->updates, 2);
+    EXPECT_TRUE(Log::Contains("Update of 'faulty' threw: broken button"));
+}
+
 TEST_F(GameObjectTest, ADestroyInterceptorCanTakeObjectsBack) {
     GameObject* pooled = GameObject::Create("pooled");
     World::Get().SetDestroyInterceptor([&](GameObject* o) {
