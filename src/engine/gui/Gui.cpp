@@ -279,6 +279,8 @@ void Gui::DrawTexture(const GuiRect& rect, const Texture2D& texture) {
 }
 
 void Gui::SetNextControlName(std::string_view name) {
+    // Opens the frame first, so a frame's opening cannot forget the name given before it.
+    Open();
     State& s = S();
     s.nextName.assign(name);
     s.hasNextName = true;
@@ -292,7 +294,10 @@ bool Gui::Changed() { return S().changed; }
 void Gui::SetChanged(bool changed) { S().changed = changed; }
 GuiRect Gui::LastRect() { return S().lastRect; }
 glm::vec4 Gui::Color() { return S().color; }
-void Gui::SetColor(const glm::vec4& color) { S().color = color; }
+void Gui::SetColor(const glm::vec4& color) {
+    Open();
+    S().color = color;
+}
 
 bool Gui::WantsPointer() { return ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureMouse; }
 bool Gui::WantsKeyboard() { return ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureKeyboard; }

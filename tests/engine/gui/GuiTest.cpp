@@ -3,6 +3,8 @@
 #include <functional>
 #include <sstream>
 
+#include <imgui.h>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/Gui.h"
@@ -10,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -187,8 +190,9 @@ TEST_F(GuiTest, FocusGoesToTheNamedControl) {
     std::string first = "one";
     std::string second = "two";
     body->body = [&] {
-        Gui::BeginWindow("Names", window);
+        // Named before anything else of the frame: the name must still reach the field.
         Gui::SetNextControlName("first");
+        Gui::BeginWindow("Names", window);
         Gui::TextField("first", first);
         Gui::SetNextControlName("second");
         Gui::TextField("second", second);
@@ -200,6 +204,9 @@ TEST_F(GuiTest, FocusGoesToTheNamedControl) {
     Frames(3);
     EXPECT_EQ(Gui::FocusedControl(), "second");
     EXPECT_TRUE(Gui::WantsKeyboard());
+    Gui::FocusControl("first");
+    Frames(3);
+    EXPECT_EQ(Gui::FocusedControl(), "first");
 }
 
 TEST_F(GuiTest, ScrollViewKeepsAnOffsetTheCallerSets) {
@@ -238,6 +245,33 @@ TEST_F(GuiTest, UnbalancedCallsAreClosedOrIgnoredAndTheGuiKeepsWorking) {
     EXPECT_TRUE(Log::Contains("gui:"));
     Tap(button.Center());
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GuiTest, TexturesAreDrawnOverTheirRectangleTintedByTheGuiColourUprightAndOnlyThatFrame) {
+    Texture2D picture(4, 4);
+    bool tinted = true;
+    body->body = [&] {
+        if (tinted) Gui::SetColor({1, 0, 0, 0.5f});
+        Gui::DrawTexture(GuiRect{100, 200, 64, 32}, picture);
+    };
+    Frames(1);
+    const ImDrawData* data = ImGui::GetDrawData();
+    ASSERT_NE(data, nullptr);
+    const ImDrawVert* corner = nullptr;
+    for (int l = 0; l < data->CmdListsCount; ++l) {
+        for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer) {
+            if (v.pos.x == 100.0f && v.pos.y == 200.0f) corner = &v;
+        }
+    }
+    ASSERT_NE(corner, nullptr);
+    // Rows run from the bottom, so the rectangle's top-left corner shows the texture's top row.
+    EXPECT_EQ(corner->uv.x, 0.0f);
+    EXPECT_EQ(corner->uv.y, 1.0f);
+    EXPECT_EQ(corner->col, ImGui::ColorConvertFloat4ToU32(ImVec4(1, 0, 0, 0.5f)));
+    // The colour lasts one frame.
+    tinted = false;
+    Frames(1);
+    EXPECT_EQ(Gui::Color(), glm::vec4(1.0f));
 }
 
 }  // namespace
