@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -13,6 +14,7 @@ namespace app {
 
 void RegisterAllComponents() {
     // Each module and subsystem adds its component types here as it grows.
+    engine::RegisterAnimationComponents();
     engine::RegisterAudioComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
