@@ -15,7 +15,8 @@ namespace engine {
 // Where new particles start and which way they fly: a cone opening along the object's forward
 // axis (+Z) from a disc of the shape's radius, or every way out of a ball of that radius.
 enum class ParticleShape { Cone, Sphere };
-// World: particles fly on by themselves once emitted. Local: they move with the object.
+// World: particles fly on by themselves once emitted. Local: they move and turn with the object
+// (its scale is not applied).
 enum class SimulationSpace { Local, World };
 
 // Scene files name these: "cone" / "sphere", "local" / "world".
