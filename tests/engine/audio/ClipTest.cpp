@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AudioFixture.h"
+#include "support/TempFolder.h"
 #include "engine/audio/WavDecoder.h"
 #include "engine/core/FieldTraits.h"
 #include "engine/resources/Resources.h"
@@ -134,8 +135,7 @@ class ClipLoadTest : public AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        root_ = std::filesystem::temp_directory_path() /
-                ("vellora-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ = folder_.Path();
         std::filesystem::create_directories(root_ / "Sounds");
         WavLayout good;
         good.data.assign(2 * 2205, 0x10);
@@ -145,12 +145,12 @@ protected:
     }
     void TearDown() override {
         AudioTest::TearDown();
-        std::filesystem::remove_all(root_);
     }
     void Write(const std::string& path, const std::vector<unsigned char>& bytes) {
         std::ofstream(root_ / path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                            static_cast<std::streamsize>(bytes.size()));
     }
+    testsupport::TempFolder folder_{"vellora-audio"};
     std::filesystem::path root_;
 };
 

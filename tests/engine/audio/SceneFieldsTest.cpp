@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ObjectLoader.h"
+#include "support/TempFolder.h"
 
 namespace audiotest {
 namespace {
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         AudioTest::SetUp();
         engine::RegisterAudioComponents();
-        root_ = std::filesystem::temp_directory_path() / "vellora-audio-fields";
+        root_ = folder_.Path();
         std::filesystem::create_directories(root_ / "Sounds");
         auto clip = SineClip(440.0f, 0.5f);
         WriteWav(root_ / "Sounds/Hum.wav", clip->Data());
@@ -31,7 +32,6 @@ protected:
     }
     void TearDown() override {
         AudioTest::TearDown();
-        std::filesystem::remove_all(root_);
     }
     static void WriteWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples) {
         std::ofstream out(file, std::ios::binary);
@@ -57,6 +57,7 @@ protected:
         loader.ResolveReferences();
         return root;
     }
+    testsupport::TempFolder folder_{"vellora-audio-fields"};
     std::filesystem::path root_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using coretest::Recorder;
@@ -17,14 +18,13 @@ namespace {
 
 class SceneTest : public testsupport::EngineTest {
 protected:
+    testsupport::TempFolder folder{"vellora-scene"};
     fs::path root;
     void SetUp() override {
         EngineTest::SetUp();
         coretest::RegisterTestComponents();
         Recorder::Journal().clear();
-        root = fs::temp_directory_path() / ("vellora-scene-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = folder.Path();
         fs::create_directories(root / "scenes");
         fs::create_directories(root / "Prefabs");
         Resources::SetRoots({root});
@@ -42,7 +42,6 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         Resources::UseDefaultRoots();
-        fs::remove_all(root);
     }
     void Write(const std::string& path, const std::string& text) {
         std::ofstream(root / (path + ".json")) << text;
