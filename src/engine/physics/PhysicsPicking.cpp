@@ -38,7 +38,10 @@ GameObject* Physics::PickFromScreen(const glm::vec2& screenPoint) {
 void Physics::InstallMousePicking() {
     const std::uint64_t mine = ++pickingGeneration;
     Engine::AddHook(FramePhase::AfterUpdate, [mine]() {
-        if (mine == pickingGeneration && Input::GetMouseButtonDown(0)) PickFromScreen(Input::MousePosition());
+        // A press the UI took (a button over the scene) is not also a press on what lies behind.
+        if (mine == pickingGeneration && Input::GetMouseButtonDown(0) && !Input::IsTouchClaimed(0)) {
+            PickFromScreen(Input::MousePosition());
+        }
     });
 }
 
