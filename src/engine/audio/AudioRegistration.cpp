@@ -15,6 +15,7 @@ void RegisterAudioComponents() {
         .Setter("volume", &AudioSource::SetVolume)
         .Setter("pitch", &AudioSource::SetPitch)
         .Setter("mute", &AudioSource::SetMute)
+        .Setter("spatialBlend", &AudioSource::SetSpatialBlend)
         .Setter("playOnAwake", &AudioSource::SetPlayOnAwake);
     registry.Register<AudioListener>("AudioListener");
     registry.Register<AudioLowPassFilter>("AudioLowPassFilter")

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <AL/al.h>
 #include <AL/efx.h>
@@ -20,6 +21,7 @@ AudioSource::AudioSource(const AudioSource& other)
       volume_(other.volume_),
       pitch_(other.pitch_),
       mute_(other.mute_),
+      spatialBlend_(other.spatialBlend_),
       playOnAwake_(other.playOnAwake_) {}
 
 AudioSource::~AudioSource() { ReleaseDeviceSource(); }
@@ -88,6 +90,12 @@ void AudioSource::SetMute(bool mute) {
     ApplySettings();
 }
 
+void AudioSource::SetSpatialBlend(float blend) {
+    spatialBlend_ = std::isnan(blend) ? 0.0f : std::clamp(blend, 0.0f, 1.0f);
+    FollowTransform();
+    if (AudioDevice::IsOpen()) AudioDevice::Voices().RefreshFor(*this);
+}
+
 void AudioSource::Play() {
     if (!clip_ || !IsActiveAndEnabled()) return;
     const unsigned buffer = clip_->Buffer();
@@ -154,9 +162,20 @@ unsigned AudioSource::FilterId() const {
 }
 
 void AudioSource::FollowTransform() {
-    if (source_ == 0 || !transform()) return;
+    if (source_ != 0) PlaceDeviceSource(source_);
+}
+
+void AudioSource::PlaceDeviceSource(unsigned deviceSource) const {
+    if (spatialBlend_ <= 0.0f || !transform()) {
+        // On the listener itself: no panning and no fall with distance.
+        alSourcei(deviceSource, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(deviceSource, AL_POSITION, 0.0f, 0.0f, 0.0f);
+        return;
+    }
     const glm::vec3 p = al_space::FromWorld(transform()->Position());
-    alSource3f(source_, AL_POSITION, p.x, p.y, p.z);
+    alSourcei(deviceSource, AL_SOURCE_RELATIVE, AL_FALSE);
+    alSourcef(deviceSource, AL_ROLLOFF_FACTOR, spatialBlend_);
+    alSource3f(deviceSource, AL_POSITION, p.x, p.y, p.z);
 }
 
 void AudioSource::RefreshFilter() { ApplySettings(); }

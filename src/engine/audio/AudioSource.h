@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Plays a clip at its object's place. Play, Stop and Pause act on the source's own clip and its
-// one-shots alike; a disabled source or one on an inactive object stays quiet.
+// Plays a clip, either heard alike wherever it is (2D, the default) or at its object's place.
+// Play, Stop and Pause act on the source's own clip and its one-shots alike; a disabled source
+// or one on an inactive object stays quiet.
 class AudioSource : public Behaviour {
 public:
     AudioSource() = default;
@@ -28,6 +29,11 @@ public:
     // A muted source goes on playing, unheard.
     bool Mute() const { return mute_; }
     void SetMute(bool mute);
+    // 0: 2D, heard at full volume and in the middle wherever the source is (music, menu and
+    // effect sounds); 1: positional, panned and fading with distance from the listener. Values
+    // between keep the panning and fade with distance by that share. Kept in [0, 1].
+    float SpatialBlend() const { return spatialBlend_; }
+    void SetSpatialBlend(float blend);
     bool PlayOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
@@ -51,6 +57,8 @@ public:
     float EffectiveGain() const { return mute_ ? 0.0f : volume_; }
     unsigned FilterId() const;
     void FollowTransform();
+    // Places a device source of this one (its own or a one-shot voice) as the blend asks.
+    void PlaceDeviceSource(unsigned deviceSource) const;
     void RefreshFilter();
     void ReleaseDeviceSource();
 
@@ -63,6 +71,7 @@ private:
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
     bool mute_ = false;
+    float spatialBlend_ = 0.0f;
     bool playOnAwake_ = true;
     unsigned source_ = 0;
 };

@@ -3,10 +3,8 @@
 #include <AL/al.h>
 #include <AL/efx.h>
 
-#include "engine/audio/AlSpace.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -68,8 +66,7 @@ void VoicePool::Configure(Voice& v) {
     alSourcef(v.source, AL_GAIN, owner.EffectiveGain() * v.volumeScale);
     alSourcef(v.source, AL_PITCH, owner.Pitch());
     if (AudioDevice::HasEfx()) alSourcei(v.source, AL_DIRECT_FILTER, static_cast<ALint>(owner.FilterId()));
-    const glm::vec3 p = al_space::FromWorld(owner.transform() ? owner.transform()->Position() : glm::vec3(0.0f));
-    alSource3f(v.source, AL_POSITION, p.x, p.y, p.z);
+    owner.PlaceDeviceSource(v.source);
 }
 
 void VoicePool::Free(Voice& v) {
@@ -87,9 +84,8 @@ void VoicePool::Step() {
         alGetSourcei(v.source, AL_SOURCE_STATE, &state);
         if (state == AL_STOPPED || state == AL_INITIAL) {
             Free(v);
-        } else if (v.owner->transform()) {
-            const glm::vec3 p = al_space::FromWorld(v.owner->transform()->Position());
-            alSource3f(v.source, AL_POSITION, p.x, p.y, p.z);
+        } else {
+            v.owner->PlaceDeviceSource(v.source);
         }
     }
 }

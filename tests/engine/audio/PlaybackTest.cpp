@@ -189,6 +189,7 @@ TEST_F(AudioTest, ASourceToTheListenersRightIsLouderOnTheRight) {
     camera->AddComponent<engine::AudioListener>();
     camera->transform()->SetPosition({0.0f, 0.0f, -5.0f});
     auto* source = MakeSource(SineClip(440.0f, 1.0f));
+    source->SetSpatialBlend(1.0f);
     source->transform()->SetPosition({3.0f, 0.0f, -5.0f});
     source->Play();
     Frames(1);
@@ -205,6 +206,7 @@ TEST_F(AudioTest, AFarSourceIsQuieterThanANearOne) {
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->AddComponent<engine::AudioListener>();
     auto* source = MakeSource(SineClip(440.0f, 1.0f));
+    source->SetSpatialBlend(1.0f);
     source->transform()->SetPosition({0.0f, 0.0f, 1.0f});
     source->Play();
     Frames(1);
