@@ -1,6 +1,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsFixture.h"
+#include "engine/render/Camera.h"
 
 using namespace engine;
 
@@ -17,6 +19,30 @@ public:
 };
 
 class PickingTest : public physicstest::PhysicsTest {};
+
+// Stands for a UI button over the whole screen: it takes every touch before the scene sees it.
+class TouchTaker : public Behaviour {
+public:
+    void Update() override {
+        if (Input::GetMouseButtonDown(0)) Input::ClaimTouch(0);
+    }
+};
+
+TEST_F(PickingTest, AMousePressPicksWhatTheMainCameraSeesUnlessTheUiTookIt) {
+    GameObject* eye = GameObject::Create("eye");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>();
+    auto* target = Box({0, 0, 5})->gameObject()->AddComponent<Clickable>();
+    Input::Init();
+    Physics::InstallMousePicking();
+    ASSERT_TRUE(Input::LoadScript("0.0 tap 270 480\n0.5 tap 270 480\n"));
+    Frames(10);
+    EXPECT_EQ(target->presses, 1);
+    GameObject::Create("button")->AddComponent<TouchTaker>();
+    Frames(40);
+    EXPECT_EQ(target->presses, 1);
+    Input::Shutdown();
+}
 
 TEST_F(PickingTest, TheNearestObjectOnTheRayGetsOnMouseDown) {
     Collider* front = Box({0, 0, 5});
