@@ -124,7 +124,7 @@ void GameData::ResetData() {
     ScoreCoinMultiplier = 0;
     ChavsHit = 1;
     CoinsCollectedOnRun = 0;
-    CoinHUDString = "0";
+    CoinHUDString.assign(1, '0');
     ChavsSpawned = 0;
     ChavsAboutToSpawn = 0;
     ChavsBashedOnRun = 0;
