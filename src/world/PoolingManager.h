@@ -56,6 +56,8 @@ public:
     // How many instances the template's pool holds, and all pools together.
     std::size_t PoolSize(const engine::GameObject* templateObject) const;
     std::size_t InstanceCount() const;
+    // How many instances are handed out and not yet recycled.
+    std::size_t InUseCount() const;
 
 private:
     bool InterceptDestroy(engine::GameObject* object);

@@ -120,3 +120,11 @@ std::size_t PoolingManager::InstanceCount() const {
     for (const auto& [key, pool] : m_ManagedObjectPools) n += pool.Objects.size();
     return n;
 }
+
+std::size_t PoolingManager::InUseCount() const {
+    std::size_t n = 0;
+    for (const auto& [key, pool] : m_ManagedObjectPools) {
+        for (const auto& slot : pool.Objects) n += slot->activeInScene ? 1 : 0;
+    }
+    return n;
+}
