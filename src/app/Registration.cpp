@@ -6,6 +6,8 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
+#include "foundation/audio/GameAudioRegistration.h"
+#include "foundation/loader/LoaderRegistration.h"
 #include "leveldata/LevelDataRegistration.h"
 #include "menus/MenuRegistration.h"
 #include "world/WorldRegistration.h"
@@ -22,6 +24,8 @@ void RegisterAllComponents() {
     RegisterLevelDataComponents();
     RegisterWorldComponents();
     RegisterMenuComponents();
+    RegisterGameAudioComponents();
+    RegisterLoaderComponents();
 }
 
 }  // namespace app
