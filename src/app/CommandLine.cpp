@@ -87,7 +87,7 @@ std::string UsageText() {
            "  --dt S               fixed frame time in seconds (headless default 1/60)\n"
            "  --seed N             seed the random generator\n"
            "  --data-dir DIR       keep saved progress in DIR\n"
-           "  --scene NAME         start in scene NAME (default: main)\n"
+           "  --scene NAME         start in scene NAME (default: loading)\n"
            "  --input-script FILE  play scripted touches and keys\n"
            "  --screenshot FILE    write the last frame as a PNG\n"
            "  --device-model NAME  the device model the game sees\n"

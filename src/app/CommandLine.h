@@ -13,7 +13,7 @@ struct LaunchOptions {
     double dt = 0.0;  // 0: real time (windowed) or 1/60 (headless)
     std::optional<std::uint32_t> seed;
     std::string dataDir;
-    std::string scene = "main";
+    std::string scene = "loading";
     std::string inputScript;
     std::string screenshot;
     std::string deviceModel;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes "LoadGame" and "LoadWebGame" known to scene files.
+void RegisterLoaderComponents();
