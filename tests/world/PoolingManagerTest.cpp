@@ -96,10 +96,10 @@ TEST_F(PoolingManagerTest, DestroyingAPooledInstanceRecyclesItAndTemplatesStay) 
     EXPECT_FALSE(sceneTemplate->IsDestroyed());
 
     // Anything else is destroyed as usual.
-    engine::GameObject* runnerPart = engine::GameObject::Create("Part");
-    PoolingManager::Recycle(runnerPart);
+    engine::Ref<engine::GameObject> runnerPart(engine::GameObject::Create("Part"));
+    PoolingManager::Recycle(runnerPart.Get());
     Frames(1);
-    EXPECT_TRUE(runnerPart->IsDestroyed());
+    EXPECT_FALSE(runnerPart) << "destroyed";
 }
 
 TEST_F(PoolingManagerTest, AnInstanceDestroyedWithItsParentIsMadeAgain) {
