@@ -10,6 +10,7 @@
 #include "foundation/loader/LoaderRegistration.h"
 #include "leveldata/LevelDataRegistration.h"
 #include "menus/MenuRegistration.h"
+#include "runner/RunnerRegistration.h"
 #include "world/WorldRegistration.h"
 
 namespace app {
@@ -24,6 +25,7 @@ void RegisterAllComponents() {
     RegisterLevelDataComponents();
     RegisterWorldComponents();
     RegisterMenuComponents();
+    RegisterRunnerComponents();
     RegisterGameAudioComponents();
     RegisterLoaderComponents();
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+// Registers the runner's input, camera and model-registry component types for scene files:
+// "InputManager": "useSwipeMethod1", "MinXSwipeDelta", "MinYSwipeDelta".
+// "csSmoothFollow": "target", "TargetDistance", "height", "rotationDamping", "distanceDamping",
+//   "MaxDistance".
+// "ZIZCharaceBikeManager" (no fields: its paths are built in).
+void RegisterRunnerComponents();
