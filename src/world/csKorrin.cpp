@@ -30,13 +30,20 @@ csKorrin::csKorrin(const csKorrin& other)
       randomPowerupsForSpawn(other.randomPowerupsForSpawn),
       m_GamePlayer(other.m_GamePlayer),
       m_CoinManager(other.m_CoinManager),
-      notifs(other.notifs) {}
+      notifs(other.notifs),
+      HollywoodPack(other.HollywoodPack),
+      PowerupTemplates(other.PowerupTemplates),
+      Obstacles(other.Obstacles),
+      MenuCamTransforms(other.MenuCamTransforms) {}
 
 csKorrin::~csKorrin() = default;
 
 void csKorrin::Awake() {
     Instance = this;
     KeepScreenAwake();
+    // Every template is read now, so no run ever waits on a file.
+    Obstacles.LoadAll();
+    PowerupTemplates.LoadAll();
 }
 
 void csKorrin::OnDestroy() {

@@ -2,27 +2,47 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "engine/clock/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Rect.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
+#include "world/CutsceneCameraTransform.h"
+#include "world/KXObstacleType.h"
+#include "world/KorrinObstacles.h"
+#include "world/KorrinPowerups.h"
+#include "world/KorrinThemePack.h"
+#include "world/MenuCameraTransforms.h"
 #include "world/PowerUpType.h"
+#include "world/ZKManagedSceneObject.h"
+#include "world/enCellDir.h"
+#include "world/enCellSubTheme.h"
 
 class GamePlayer;
 class GameCoinManager;
 class stCell;
+struct ZKPowerupDefinition;
 
 // The run controller of the game scene: it loads the level data when the scene starts, keeps the
 // live track cells, drives the runner and the cells once per frame, and starts, restarts and ends
 // runs for the menu manager.
 class csKorrin : public engine::Behaviour {
 public:
+    // The holders of scene-set assets.
+    using KorrinObstacles = ::KorrinObstacles;
+    using Powerups = ::KorrinPowerups;
+    using KorrinThemePack = ::KorrinThemePack;
+    using MenuCameraTransforms = ::MenuCameraTransforms;
+
     static inline engine::Ref<csKorrin> Instance;
 
     csKorrin();
@@ -75,14 +95,55 @@ public:
     virtual void CreateObstacles(stCell* cell);
     virtual void CreatePowerups(stCell* cell);
 
-    // Warming the pools at start-up.
+    // A pooled instance of the kind's template at the origin; an empty handle for a kind
+    // without one.
+    ZKManagedSceneObject CreateMeshForObstacleType(KXObstacleType type);
+    // One of the four colours of a bus kind, drawn afresh each call; none for other kinds.
+    const engine::GameObject* GetRandomBus(KXObstacleType type);
+    const engine::GameObject* GetObstacleTemplate(KXObstacleType type);
+    const engine::GameObject* GetPowerupTemplate(PowerUpType type);
+    PowerUpType GetRandomPowerupIndexFromArray() const;
+    // A coin from the coin pool riding on the obstacle's object, pos being its offset from it.
+    void CreateCoinsFromObstacle(stCell* cell, engine::GameObject* parentObject, const glm::vec3& pos);
+
+    // Warming the pools at start-up: each template made once and recycled at once.
     void CreateBuses();
     void CreateInitialObstacles();
     void CreatePowerups();
 
-    // Reminders for the player to come back.
+    // The main camera's moves for the menus and the runner. A new move ends the one under way.
+    void ApplyCameraTransform(const CutsceneCameraTransform& pose, float time = 0.5f);
+    void ApplyInstantCameraTransform(const CutsceneCameraTransform& pose, bool deferred);
+
+    // Reminders for the player to come back. Only their due times are worked out: this
+    // platform has no notification service to hand them to.
     void SetUpNotifications();
     void SchedulePeriodicNotifications();
+    engine::Clock::TimePoint SetTimedNotification(int id, float hoursDelay, const std::string& title,
+                                                  const std::string& content);
+    engine::Clock::TimePoint SetRepeatingNotification(int id, float firstNotifStartDate, float hoursRepeat,
+                                                      const std::string& title, const std::string& content);
+
+    // Geometry and time helpers.
+    static engine::Rect screenRect(float tx, float ty, float tw, float th);
+    static float ConvertRange(float originalStart, float originalEnd, float newStart, float newEnd, float value);
+    static void LinkCells(std::span<stCell* const> cellsToLink, stCell* previousCell, enCellDir direction);
+    static bool IsStraightCell(const stCell* cell);
+    static float GetCornerCellRotation(const stCell* cell, bool& left);
+    static float GetApproxXScale(const ZKManagedSceneObject& obj);
+    // Seconds since 1970-01-01 00:00 UTC.
+    static double GetTime();
+    // Whole seconds from now to then; negative for a time gone by.
+    static long long SecondsFromNow(engine::Clock::TimePoint finalTime);
+
+    // What the dressing reads of the runner and of the daily word. The runner does not keep its
+    // running time or boost yet, and the daily word is not in the game yet: until they are,
+    // these answer a run's starting values and no letters.
+    virtual float RunnerTimeRunning() const { return 0.0f; }
+    virtual float RunnerUpdateTimeMultiplier() const { return 1.0f; }
+    virtual float RunnerBoostMultiplier() const { return 1.0f; }
+    virtual bool DailyWordHandsOutLetters() const { return false; }
+    virtual void SpawnDailyWordLetter(stCell* /*cell*/, const glm::vec3& /*pos*/) {}
 
     float timeSincePowerupSpawned = 0.0f;
     std::array<PowerUpType, 3> randomPowerupsForSpawn{PowerUpType::Magnet, PowerUpType::ScoreMultiplier,
@@ -91,12 +152,22 @@ public:
     engine::Ref<GamePlayer> m_GamePlayer;
     engine::Ref<GameCoinManager> m_CoinManager;
     std::array<std::string, 4> notifs;
+    KorrinThemePack HollywoodPack;
+    Powerups PowerupTemplates;
+    KorrinObstacles Obstacles;
+    MenuCameraTransforms MenuCamTransforms;
 
     // Whether the first frame's start-up ran to its end (bad level data stops it early).
     bool StartedUp() const { return startedUp_; }
 
 private:
     engine::Routine CreateChar(bool fromMenu);
+    engine::Routine LateCameraMove(CutsceneCameraTransform pose);
+    void StopCameraMoves();
+    void PlacePowerup(stCell* cell, PowerUpType type, const glm::vec3& pos);
+    bool PowerupDue(const ZKPowerupDefinition& spot, int roll);
+    const engine::GameObject* TileModelFor(stCell* cell);
+    void AfterTileModel(stCell* cell, enCellSubTheme before);
     bool LoadLevelData();
     void FrameOfRun();
     void SetBarExternal();
@@ -106,4 +177,7 @@ private:
 
     bool startedUp_ = false;
     std::vector<engine::Collider*> overlaps_;
+    engine::TweenHandle cameraMove_;
+    engine::TweenHandle cameraTurn_;
+    engine::RoutineHandle lateCameraMove_;
 };

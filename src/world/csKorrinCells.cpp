@@ -11,6 +11,7 @@ void csKorrin::CreateCells() {
     GameData::ThemeChangeTimer = 30.0f;
     ZIZEnvironmentManager::Instance().LoadEnvironment(GameData::CurrentTheme);
     m_cells.push_back(std::make_unique<stCell>(glm::vec3(0.0f), enCellDir::North, enCellType::StartTile, nullptr));
+    HollywoodPack.SkyboxMaterial.Apply();
     if (GameData::CurrentSubTheme != enCellSubTheme::Tutorial) GameData::TileSpawnList.push_back(&ZKTile::StraightEmpty());
     CreateNewCellsIfNeeded(true);
 }
@@ -41,13 +42,4 @@ void csKorrin::PauseObstacleAudio(bool paused) {
     for (auto& cell : m_cells) cell->Pause(paused);
 }
 
-void csKorrin::CreateBuses() {}
-void csKorrin::CreateInitialObstacles() {}
-void csKorrin::CreatePowerups() {}
-
 void csKorrin::SetUpNotifications() { SchedulePeriodicNotifications(); }
-
-void csKorrin::SchedulePeriodicNotifications() {
-    // The reminders' due times are only computed on this platform: no notification service
-    // shows them, so there is nothing to hand on.
-}

@@ -2,14 +2,48 @@
 
 #include <cmath>
 
+#include "engine/random/Random.h"
 #include "foundation/state/GameData.h"
+#include "world/Clouds.h"
+#include "world/GameCoinManager.h"
 #include "world/PoolingManager.h"
 
 stCell::stCell(const glm::vec3& cellPosition, enCellDir cellDirection, enCellType cellType, stCell* previous)
-    : CellPosition(cellPosition), CellDirection(cellDirection), CellType(cellType), id(idIndex++), previous_(previous) {}
+    : CellPosition(cellPosition), CellDirection(cellDirection), CellType(cellType), id(idIndex++), previous_(previous) {
+    // Without a cloud spawner in the scene there is nothing to roll for.
+    for (int place = 0; place < 6 && Clouds::m_Instance; ++place) {
+        if (engine::Random::Range(0, 100) > CloudChance) continue;
+        ZKManagedSceneObject cloud = Clouds::SpawnCloud(CellPosition, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), place);
+        if (cloud) m_Clouds.push_back(std::move(cloud));
+    }
+}
+
+stCell::~stCell() {
+    for (stCell* other : {NeighbourN, NeighbourS, NeighbourE, NeighbourW, previous_}) {
+        if (!other) continue;
+        for (stCell** link : {&other->NeighbourN, &other->NeighbourS, &other->NeighbourE, &other->NeighbourW,
+                              &other->previous_}) {
+            if (*link == this) *link = nullptr;
+        }
+    }
+}
 
 void stCell::OnUpdate() {
     for (std::size_t i = m_ObstacleList.size(); i-- > 0;) m_ObstacleList[i]->OnUpdate();
+    for (std::size_t i = m_CoinCircles.size(); i-- > 0;) {
+        if (m_CoinCircles[i]) m_CoinCircles[i]->OnUpdate();
+    }
+}
+
+void stCell::SetCellModel(ZKManagedSceneObject model) {
+    cellModel_ = std::move(model);
+    Breakables.clear();
+    engine::GameObject* object = cellModel_.sceneObject();
+    if (!object) return;
+    for (KXBreakableObject* prop : object->GetComponentsInChildren<KXBreakableObject>(true)) {
+        Breakables.emplace_back(prop);
+        prop->ResetPosition();
+    }
 }
 
 void stCell::StopSounds() {
@@ -40,9 +74,20 @@ void stCell::RemoveObstacles() {
         PowerUps.back().Release();
         PowerUps.pop_back();
     }
+    if (CarSceneryObjectManager* cars = CarManager.Get()) cars->Release();
+    CarManager.Reset();
     while (!m_ObstacleList.empty()) {
         m_ObstacleList.back()->Release();
         m_ObstacleList.pop_back();
+    }
+    while (!m_CoinCircles.empty()) {
+        if (m_CoinCircles.back()) m_CoinCircles.back()->Release();
+        m_CoinCircles.pop_back();
+    }
+    while (!m_Coins.empty()) {
+        ++GameData::CoinsMissed;
+        GameCoinManager::RecycleCoin(m_Coins.back().Get(), CoinDestroyReason::RECYCLING_TILE);
+        m_Coins.pop_back();
     }
 }
 
@@ -57,6 +102,7 @@ void stCell::Release() {
     }
     PoolingManager::Recycle(cellModel_);
     cellModel_ = ZKManagedSceneObject();
+    Breakables.clear();
     HasInitialized = false;
     HasInitializedObstacles = false;
 }

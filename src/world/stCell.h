@@ -5,7 +5,12 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "world/CarSceneryObjectManager.h"
+#include "world/Coin.h"
+#include "world/CoinCircleGenerator.h"
+#include "world/KXBreakableObject.h"
 #include "world/KXObstacle.h"
 #include "world/PowerUpObject.h"
 #include "world/ZKManagedSceneObject.h"
@@ -40,11 +45,12 @@ public:
     static inline int idIndex = 0;
 
     stCell(const glm::vec3& cellPosition, enCellDir cellDirection, enCellType cellType, stCell* previous);
-    virtual ~stCell() = default;
+    // Forgets itself in its neighbours, so no cell keeps pointing at one that is gone.
+    virtual ~stCell();
     stCell(const stCell&) = delete;
     stCell& operator=(const stCell&) = delete;
 
-    // Every obstacle steps one frame, last first.
+    // Every obstacle, then every coin ring, steps one frame, last first.
     virtual void OnUpdate();
     virtual void StopSounds();
     virtual void StopMovement();
@@ -54,7 +60,8 @@ public:
     virtual engine::Transform* CheckIfCollideWithAnObstacle(const glm::vec3& pos);
     // Hands everything on the cell back to its pools; the cell is then undressed.
     virtual void Release();
-    // Power-ups and obstacles back to their pools; the flags stay.
+    // Power-ups, scenery cars, obstacles, coin rings and coins back to their pools (every coin
+    // still on the cell counts as missed); the flags stay.
     void RemoveObstacles();
     // Obstacles less than 60 units from the runner along z back to their pools.
     void RemoveObstaclesIfNear();
@@ -68,7 +75,8 @@ public:
     bool IsCorner() const;
 
     const ZKManagedSceneObject& CellModel() const { return cellModel_; }
-    void SetCellModel(ZKManagedSceneObject model) { cellModel_ = std::move(model); }
+    // Takes the model and puts every breakable prop in it back in its first pose.
+    void SetCellModel(ZKManagedSceneObject model);
 
     CellSet* CreateNewInsertionSet(CellSetType type);
     const std::vector<stCell*>* GetInsertionCellSet() const;
@@ -89,8 +97,12 @@ public:
     stCell* NeighbourW = nullptr;
     std::vector<ZKManagedSceneObject> m_deco;
     std::vector<ZKManagedSceneObject> m_Clouds;
+    std::vector<engine::Ref<Coin>> m_Coins;
     std::vector<std::unique_ptr<KXObstacle>> m_ObstacleList;
+    std::vector<std::unique_ptr<CoinCircleGenerator>> m_CoinCircles;
     std::vector<PowerUpObject> PowerUps;
+    engine::Ref<CarSceneryObjectManager> CarManager;
+    std::vector<engine::Ref<KXBreakableObject>> Breakables;
     bool Visited = false;
     bool RezUsedOnCell = false;
     int id = 0;

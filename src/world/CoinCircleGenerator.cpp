@@ -1,0 +1,115 @@
+#include "world/CoinCircleGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "foundation/audio/GameAudioController.h"
+#include "foundation/state/GameData.h"
+#include "menus/NMenuManager.h"
+#include "progression/Mission.h"
+#include "runner/GamePlayer.h"
+#include "world/GameCoinManager.h"
+#include "world/stCell.h"
+
+CoinCircleGenerator::~CoinCircleGenerator() { Release(); }
+
+void CoinCircleGenerator::OnStart(stCell* cell, GameCoinManager* coinManager, int amount, const glm::vec3& p) {
+    cell_ = cell;
+    coinsInCircle = amount;
+    engine::GameObject* holder = engine::GameObject::Create("CoinRing");
+    holder->transform()->SetPosition(p);
+    coinHolder = holder;
+    coinHolderTran = holder->transform();
+    coins.clear();
+    for (int i = 0; coinManager && i < amount; ++i) {
+        Coin* c = coinManager->SpawnCoin(p);
+        if (!c) break;
+        coins.emplace_back(c);
+        if (cell) cell->m_Coins.emplace_back(c);
+        c->transform()->SetParent(coinHolderTran, true);
+    }
+    collectTime = 0.0f;
+    collected = false;
+    paidOut_ = false;
+    active = true;
+    moveTarget = radius;
+    ringSpeed = 3.0f;
+}
+
+void CoinCircleGenerator::OnUpdate() {
+    const float dt = engine::Time::DeltaTime();
+    currentMoveAmount = glm::mix(currentMoveAmount, moveTarget, std::clamp(dt * ringSpeed, 0.0f, 1.0f));
+    // One degree a frame about the run direction, whatever the frame time.
+    if (coinHolder) coinHolderTran->Rotate(glm::vec3(0.0f, 0.0f, 1.0f), true);
+    if (collected) {
+        if (collectTime > timeTillCollect) {
+            if (!paidOut_) CollectAllCoins();
+        } else {
+            collectTime += dt;
+        }
+    }
+    const std::size_t n = coins.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        MoveAtAngle(coins[i].Get(), 360.0f / static_cast<float>(n) * static_cast<float>(i));
+    }
+}
+
+void CoinCircleGenerator::MoveAtAngle(Coin* c, float angle) {
+    if (!c || !c->IsActive) return;
+    engine::Transform* t = c->transform();
+    if (std::fabs(currentMoveAmount - moveTarget) > 0.1f) {
+        const float a = glm::radians(angle);
+        t->SetLocalPosition(glm::vec3(currentMoveAmount * std::cos(a), currentMoveAmount * std::sin(a), 0.0f));
+    }
+    c->Position = t->Position();
+}
+
+glm::vec3 CoinCircleGenerator::GetRingPos() const {
+    return coinHolder ? coinHolderTran->Position() : glm::vec3(0.0f, 1000.0f, 0.0f);
+}
+
+void CoinCircleGenerator::CollectAllCoins(GameCoinManager* coinManager) {
+    if (collected) return;
+    moveTarget = 0.0f;
+    m_CoinManager = coinManager;
+    collected = true;
+    ringSpeed = 5.0f;
+}
+
+void CoinCircleGenerator::CollectAllCoins() {
+    if (paidOut_) return;
+    paidOut_ = true;
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        Coin* c = coins[i].Get();
+        if (!c || !c->IsActive) continue;
+        GameData::AddCoinsToRun(c->MonetaryValue);
+        if (GamePlayer::GamePlayerPlayerState() == PlayerState::Flying) {
+            Mission::AddProgressToMissions(MissionType::CollectCoinsWithGlider, static_cast<float>(c->MonetaryValue));
+        }
+        if (NMenuManager* menus = NMenuManager::Manager.Get()) menus->UpdateCoinDisplay();
+        GameData::CoinHUDString = std::to_string(GameData::CoinsCollectedOnRun);
+        GameData::AddScoreToRun(static_cast<float>(GameData::ScoreMultiplier() * 10));
+        // The ring's coins are listed on the ring's own cell, wherever the runner is now.
+        if (cell_) std::erase(cell_->m_Coins, engine::Ref<Coin>(c));
+        GameCoinManager::RecycleCoin(c, CoinDestroyReason::PLAYER_PICKUP);
+        if (i + 1 == coins.size()) GameAudioController::PlayCoin(false);
+    }
+    active = false;
+}
+
+void CoinCircleGenerator::Release() {
+    GameCoinManager* manager = GameCoinManager::GetInstance();
+    for (auto& ref : coins) {
+        Coin* c = ref.Get();
+        if (!c) continue;
+        // The coins belong to the pool, not to the ring: they must outlive its holder.
+        c->transform()->SetParent(manager ? manager->transform() : nullptr, true);
+    }
+    if (engine::GameObject* holder = coinHolder.Get()) engine::Destroy(holder);
+    coinHolder.Reset();
+    coinHolderTran = nullptr;
+    active = false;
+}

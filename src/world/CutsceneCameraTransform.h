@@ -1,0 +1,20 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldTraits.h"
+
+// A camera pose for the menus: a world position, Euler angles in degrees and a field of view
+// (the run controller's camera moves leave the field of view as it is).
+struct CutsceneCameraTransform {
+    glm::vec3 CamPosition{0.0f};
+    glm::vec3 CamRotation{0.0f};
+    float CamFOV = 60.0f;
+};
+
+// Written as {"CamPosition": [x, y, z], "CamRotation": [x, y, z], "CamFOV": f}, each optional.
+template <>
+struct engine::FieldTraits<CutsceneCameraTransform> {
+    static void Read(CutsceneCameraTransform& out, const nlohmann::json& j, const engine::FieldContext& ctx);
+};

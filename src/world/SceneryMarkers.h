@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Markers that scenes and tile templates carry; they hold no data and do nothing by themselves.
+class CameraAttachment : public engine::Component {};
+class TrackManager : public engine::Component {};
+
+// A debug aid: notes in the log when something touches its trigger.
+class TriggerCollisions : public engine::Component {
+public:
+    void OnTriggerEnter();
+};
