@@ -10,6 +10,7 @@
 #include "foundation/loader/LoaderRegistration.h"
 #include "leveldata/LevelDataRegistration.h"
 #include "menus/MenuRegistration.h"
+#include "runner/PlayerPowerupsRegistration.h"
 #include "runner/RunnerRegistration.h"
 #include "world/WorldRegistration.h"
 
@@ -25,6 +26,7 @@ void RegisterAllComponents() {
     RegisterLevelDataComponents();
     RegisterWorldComponents();
     RegisterMenuComponents();
+    RegisterPlayerPowerupsComponents();
     RegisterRunnerComponents();
     RegisterGameAudioComponents();
     RegisterLoaderComponents();
