@@ -7,7 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/persistence/CharacterData.h"
+#include "engine/animation/Animation.h"
+#include "runner/HelmetController.h"
+#include "runner/JetpackController.h"
+#include "runner/PlayerAnimation.h"
 #include "runner/ZIZCharaceBikeManager.h"
 #include "support/EngineFixture.h"
 
@@ -72,6 +77,42 @@ TEST_F(ModelRegistryTest, EveryModelLoadsAndInstantiates) {
     for (const auto& line : engine::Log::Recent()) ADD_FAILURE() << line.text;
 }
 
+TEST_F(ModelRegistryTest, EveryHeroineCarriesHerClipsAndGear) {
+    for (auto& costumes : registry->m_CharacterAssetData) {
+        ZIZCharacterAssetData& asset = costumes.front();
+        SCOPED_TRACE(asset.Path);
+        asset.Load();
+        engine::GameObject* model = engine::Instantiate(asset.ObjectData());
+        ASSERT_NE(model, nullptr);
+        auto* clips = model->GetComponent<engine::Animation>();
+        ASSERT_NE(clips, nullptr);
+        for (bool board : {false, true}) {
+            PlayerAnimation::onHoverboard = board;
+            for (const char* name : {PlayerAnimation::RUN(), PlayerAnimation::MOVE_LEFT(), PlayerAnimation::JUMP2(),
+                                     PlayerAnimation::JUMP3(), PlayerAnimation::DOUBLE_JUMP(),
+                                     PlayerAnimation::JUMP_DROP(), PlayerAnimation::SLIDE(), PlayerAnimation::SWIM(),
+                                     PlayerAnimation::GRIND_RIGHT(), PlayerAnimation::HIT_LARGE()}) {
+                EXPECT_NE(clips->GetState(name), nullptr) << name;
+            }
+        }
+        PlayerAnimation::onHoverboard = false;
+        for (const char* name : {PlayerAnimation::CHOPPER_START, PlayerAnimation::CHOPPER_FLY, PlayerAnimation::RAMP_RUN,
+                                 PlayerAnimation::RAMP_START, PlayerAnimation::END_DEATH_ROCKET, PlayerAnimation::HIT_DUCK,
+                                 PlayerAnimation::END_HOVERBOARD}) {
+            EXPECT_NE(clips->GetState(name), nullptr) << name;
+        }
+        EXPECT_FALSE(clips->IsPlaying()) << "a model stands still until the runner plays a clip";
+        const auto* helmet = model->GetComponent<HelmetController>();
+        ASSERT_NE(helmet, nullptr);
+        EXPECT_NE(helmet->HelmetBone.Get(), nullptr);
+        EXPECT_NE(helmet->HatHair.Get(), nullptr);
+        EXPECT_TRUE(helmet->HelmetBone->IsChildOf(model->transform())) << "the copy's own head";
+        const auto* jetpack = model->GetComponent<JetpackController>();
+        ASSERT_NE(jetpack, nullptr);
+        EXPECT_NE(jetpack->JetpackBone.Get(), nullptr);
+    }
+}
+
 TEST_F(ModelRegistryTest, LoadingOneCharacterAfterClearingDropsTheOther) {
     ZIZCharacterAssetData* first = registry->GetCharacter(0, 0);
     ZIZCharacterAssetData* second = registry->GetCharacter(3, 0);
@@ -91,6 +132,22 @@ TEST_F(ModelRegistryTest, LoadingOneCharacterAfterClearingDropsTheOther) {
     EXPECT_FALSE(registry->GetBike(0, 0)->IsLoaded());
     engine::Resources::UnloadUnusedAssets();
     EXPECT_FALSE(engine::Resources::TemplateLoaded(second->Path)) << "nothing holds the template any more";
+}
+
+TEST_F(ModelRegistryTest, TheLineUpSceneStandsEveryHeroineWithABoard) {
+    engine::SceneManager::LoadSceneNow("runner_lineup");
+    Frames(2);
+    for (int n = 1; n <= 8; ++n) {
+        engine::GameObject* stand = engine::World::Get().Find("Stand " + std::to_string(n));
+        ASSERT_NE(stand, nullptr) << n;
+        EXPECT_NE(stand->transform()->Find("Lumesse " + std::to_string(n)), nullptr) << n;
+        bool board = false;
+        for (engine::Transform* child : stand->transform()->Children()) {
+            board = board || child->gameObject()->Name().rfind("Hoverboard ", 0) == 0;
+        }
+        EXPECT_TRUE(board) << n;
+    }
+    for (const auto& line : engine::Log::Recent()) ADD_FAILURE() << line.text;
 }
 
 TEST_F(ModelRegistryTest, AMissingModelLogsItsPathAndReadsAsNone) {

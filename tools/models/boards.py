@@ -9,10 +9,11 @@ WING_L = BOARD + "/WingL"
 WING_R = BOARD + "/WingR"
 REST = {
     BOARD: {"pos": [0.0, 0.06, 0.0], "rot": [0, 0, 0]},
-    WING_L: {"rot": [0, 0, -75]},
-    WING_R: {"rot": [0, 0, 75]},
+    # Folded under the deck; opened flat out to the sides for speed.
+    WING_L: {"rot": [0, 0, 170]},
+    WING_R: {"rot": [0, 0, -170]},
 }
-WINGS_OPEN = {WING_L: {"rot": [0, 0, 5]}, WING_R: {"rot": [0, 0, -5]}}
+WINGS_OPEN = {WING_L: {"rot": [0, 0, 0]}, WING_R: {"rot": [0, 0, 0]}}
 
 # Model number N of "Hoverboards/Hoverboard N", with its roster id and name.
 BOARDS = [
@@ -62,10 +63,10 @@ def board_template(board):
             sphere("GlowL", [-0.16, -0.08, 0], 0.06, board["glow"], unlit=True),
             sphere("GlowR", [0.16, -0.08, 0], 0.06, board["glow"], unlit=True)]
     deck += decorations(board)
-    wing_l = node("WingL", [-0.25, 0.0, -0.1], [0, 0, -75],
-                  children=[box("WingMeshL", [-0.2, 0, 0], [0.4, 0.02, 0.36], board["rim"])])
-    wing_r = node("WingR", [0.25, 0.0, -0.1], [0, 0, 75],
-                  children=[box("WingMeshR", [0.2, 0, 0], [0.4, 0.02, 0.36], board["rim"])])
+    wing_l = node("WingL", [-0.24, -0.035, -0.1], [0, 0, 170],
+                  children=[box("WingMeshL", [-0.16, 0, 0], [0.32, 0.02, 0.3], board["rim"])])
+    wing_r = node("WingR", [0.24, -0.035, -0.1], [0, 0, -170],
+                  children=[box("WingMeshR", [0.16, 0, 0], [0.32, 0.02, 0.3], board["rim"])])
     pivot = node(BOARD, [0, 0.06, 0], children=deck + [wing_l, wing_r])
     clips = ["Hoverboards/Animations/" + file_name_for_clip(name) for name in sorted(CLIP_NAMES)]
     anim = {"type": "Animation", "clips": clips, "playAutomatically": False, "clip": "Hb_Ride_d1"}

@@ -61,12 +61,13 @@ def write_lineup_scene():
         node("Ground", [0, 0, 0], components=[{"type": "MeshRenderer", "mesh": "plane", "size": [40, 1, 40],
                                                 "color": [0.55, 0.6, 0.62, 1]}]),
     ]
-    first = -spacing * (len(LINEUP) - 1) / 2
+    # The camera looks back along -z, so the first model stands at +x to read left to right.
+    first = spacing * (len(LINEUP) - 1) / 2
     for i, (character, board) in enumerate(LINEUP):
-        x = first + spacing * i
+        x = first - spacing * i
         stand = node("Stand %d" % character, [x, 0, 0], children=[
-            {"template": "Characters/New Characters/Lumesse %d" % character, "position": [-0.18, 0, 0]},
-            {"template": "Hoverboards/Hoverboard %d" % board, "position": [0.38, 0.56, -0.15],
+            {"template": "Characters/New Characters/Lumesse %d" % character, "position": [0.18, 0, 0]},
+            {"template": "Hoverboards/Hoverboard %d" % board, "position": [-0.38, 0.56, -0.15],
              "rotation": [72, 0, 0]},
         ])
         objects.append(stand)

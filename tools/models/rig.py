@@ -45,7 +45,7 @@ def hair_parts(style, color, accent):
         parts.append(box("BobSideR", [0.13, 0.1, 0.0], [0.05, 0.18, 0.2], color))
     elif style == "ponytail":
         parts.append(sphere("TieKnot", [0, 0.22, -0.14], 0.045, accent))
-        parts.append(capsule("Ponytail", [0, 0.08, -0.2], 0.055, 0.34, color, rotation=[-25, 0, 0]))
+        parts.append(capsule("Ponytail", [0, 0.1, -0.2], 0.055, 0.34, color, rotation=[25, 0, 0]))
     elif style == "long":
         parts.append(box("LongBack", [0, -0.04, -0.1], [0.3, 0.42, 0.07], color))
         parts.append(box("LongSideL", [-0.135, 0.02, -0.01], [0.04, 0.3, 0.16], color))
@@ -79,10 +79,12 @@ def head(look):
         sphere("CheekL", [-0.075, 0.1, 0.1], 0.02, [0.98, 0.6, 0.6]),
         sphere("CheekR", [0.075, 0.1, 0.1], 0.02, [0.98, 0.6, 0.6]),
     ]
-    parts += hair_parts(look["hair_style"], look["hair"], look["accent"])
+    # The hair (and what sits in it) is one node, so a helmet can take its place.
+    hair = hair_parts(look["hair_style"], look["hair"], look["accent"])
     if look.get("crown"):
-        parts.append(cylinder("Crown", [0, 0.29, 0], 0.085, 0.06, look["crown"]))
-        parts.append(sphere("CrownGem", [0, 0.3, 0.085], 0.022, look.get("gem", [0.3, 0.8, 1.0])))
+        hair.append(cylinder("Crown", [0, 0.29, 0], 0.085, 0.06, look["crown"]))
+        hair.append(sphere("CrownGem", [0, 0.3, 0.085], 0.022, look.get("gem", [0.3, 0.8, 1.0])))
+    parts.append(node("Hair", children=hair))
     return node("Head", [0, 0.46, 0], children=parts)
 
 
@@ -115,12 +117,15 @@ def torso(look):
         parts.append(box("Belt", [0, 0.03, 0], [w + 0.01, 0.05, d + 0.01], look["belt"]))
     if look.get("emblem"):
         parts.append(box("Emblem", [0, 0.24, d / 2 + 0.006], [0.08, 0.08, 0.012], look["emblem"]))
+    # Wings and capes hang on the back, where the jetpack goes: one node the jetpack replaces.
+    back = []
     if look.get("wings"):
         wing = look["wings"]
-        parts.append(sphere("WingL", [-0.14, 0.26, -0.14], 0.16, wing, scale=[1.0, 1.4, 0.12], transparent=True))
-        parts.append(sphere("WingR", [0.14, 0.26, -0.14], 0.16, wing, scale=[1.0, 1.4, 0.12], transparent=True))
+        back.append(sphere("WingL", [-0.14, 0.26, -0.14], 0.16, wing, scale=[1.0, 1.4, 0.12], transparent=True))
+        back.append(sphere("WingR", [0.14, 0.26, -0.14], 0.16, wing, scale=[1.0, 1.4, 0.12], transparent=True))
     if look.get("cape"):
-        parts.append(box("Cape", [0, 0.08, -d / 2 - 0.02], [w * 0.95, 0.5, 0.025], look["cape"]))
+        back.append(box("Cape", [0, 0.08, -d / 2 - 0.02], [w * 0.95, 0.5, 0.025], look["cape"]))
+    parts.append(node("Back", children=back))
     parts += [head(look), arm("L", look), arm("R", look)]
     return node("Torso", [0, 0.06, 0], children=parts)
 
@@ -135,7 +140,14 @@ def lower_body(look):
     return parts
 
 
+def gear_components(name):
+    """The shield and the jetpack: the helmet sits on the head in place of the hair, the jetpack
+    on the torso in place of what hangs on the back."""
+    return [{"type": "HelmetController", "HelmetBone": name + "/" + HEAD, "HatHair": name + "/" + HEAD + "/Hair"},
+            {"type": "JetpackController", "JetpackBone": name + "/" + TORSO, "Cape": name + "/" + TORSO + "/Back"}]
+
+
 def figure(name, look, extra_components):
     body = node("Body", [0, HIP_HEIGHT, 0], children=lower_body(look) + [torso(look), leg("L", look), leg("R", look)])
     fig = node("Figure", [0, 0, 0], scale=[look["scale"]] * 3, children=[body])
-    return node(name, components=extra_components, children=[fig])
+    return node(name, components=extra_components + gear_components(name), children=[fig])
