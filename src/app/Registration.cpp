@@ -10,6 +10,7 @@
 #include "foundation/loader/LoaderRegistration.h"
 #include "leveldata/LevelDataRegistration.h"
 #include "menus/MenuRegistration.h"
+#include "runner/GamePlayerRegistration.h"
 #include "runner/PlayerPowerupsRegistration.h"
 #include "runner/RunnerRegistration.h"
 #include "world/WorldRegistration.h"
@@ -28,6 +29,7 @@ void RegisterAllComponents() {
     RegisterMenuComponents();
     RegisterPlayerPowerupsComponents();
     RegisterRunnerComponents();
+    RegisterGamePlayerComponents();
     RegisterGameAudioComponents();
     RegisterLoaderComponents();
 }
