@@ -136,13 +136,14 @@ public:
     // Whole seconds from now to then; negative for a time gone by.
     static long long SecondsFromNow(engine::Clock::TimePoint finalTime);
 
-    // What the dressing reads of the runner and of the daily word. The runner does not keep its
-    // running time or boost yet, and the daily word is not in the game yet: until they are,
-    // these answer a run's starting values and no letters.
+    // What the dressing reads of the runner and asks of the daily word. The runner does not
+    // keep its running time or boost yet: until it does, these answer a run's starting values.
     virtual float RunnerTimeRunning() const { return 0.0f; }
     virtual float RunnerUpdateTimeMultiplier() const { return 1.0f; }
     virtual float RunnerBoostMultiplier() const { return 1.0f; }
-    virtual bool DailyWordHandsOutLetters() const { return false; }
+    // While the daily word is in the scene and handing out letters.
+    virtual bool DailyWordHandsOutLetters() const;
+    // The daily word does not place letter pickups of its own yet.
     virtual void SpawnDailyWordLetter(stCell* /*cell*/, const glm::vec3& /*pos*/) {}
 
     float timeSincePowerupSpawned = 0.0f;

@@ -7,6 +7,7 @@
 #include "foundation/state/GameConstants.h"
 #include "foundation/state/GameData.h"
 #include "leveldata/ZKTile.h"
+#include "progression/DailyTaskManager.h"
 #include "world/PoolingManager.h"
 #include "world/csKorrin.h"
 #include "world/stCell.h"
@@ -19,6 +20,10 @@ constexpr float MysteryBoxAfter = 25.0f;
 constexpr float PowerupDueAfter = 25.0f;
 
 }  // namespace
+
+bool csKorrin::DailyWordHandsOutLetters() const {
+    return DailyTaskManager::Manager && DailyTaskManager::SpawningLetters;
+}
 
 void csKorrin::CreatePowerups(stCell* cell) {
     if (!cell || !cell->TileDefinition) return;

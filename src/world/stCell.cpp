@@ -4,6 +4,7 @@
 
 #include "engine/random/Random.h"
 #include "foundation/state/GameData.h"
+#include "progression/DailyTaskManager.h"
 #include "world/Clouds.h"
 #include "world/GameCoinManager.h"
 #include "world/PoolingManager.h"
@@ -71,6 +72,9 @@ engine::Transform* stCell::CheckIfCollideWithAnObstacle(const glm::vec3& pos) {
 
 void stCell::RemoveObstacles() {
     while (!PowerUps.empty()) {
+        if (PowerUps.back().type == PowerUpType::DailyTaskLetter) {
+            if (DailyTaskManager* word = DailyTaskManager::Manager.Get()) word->KillLetter();
+        }
         PowerUps.back().Release();
         PowerUps.pop_back();
     }
