@@ -1,6 +1,8 @@
 #include "runner/RunnerRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "runner/AnimationSpeed.h"
+#include "runner/AnimationSpeedController.h"
 #include "runner/InputManager.h"
 #include "runner/ZIZCharaceBikeManager.h"
 #include "runner/csSmoothFollow.h"
@@ -19,4 +21,6 @@ void RegisterRunnerComponents() {
         .Field("distanceDamping", &csSmoothFollow::distanceDamping)
         .Field("MaxDistance", &csSmoothFollow::MaxDistance);
     registry.Register<ZIZCharaceBikeManager>("ZIZCharaceBikeManager");
+    registry.Register<AnimationSpeed>("AnimationSpeed");
+    registry.Register<AnimationSpeedController>("AnimationSpeedController");
 }

@@ -5,4 +5,6 @@
 // "csSmoothFollow": "target", "TargetDistance", "height", "rotationDamping", "distanceDamping",
 //   "MaxDistance".
 // "ZIZCharaceBikeManager" (no fields: its paths are built in).
+// "AnimationSpeed" on an animated object and one "AnimationSpeedController" in the scene (no
+//   fields).
 void RegisterRunnerComponents();

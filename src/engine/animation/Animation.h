@@ -49,6 +49,10 @@ public:
     void AddClip(std::shared_ptr<const AnimationClip> clip, const std::string& name = {});
     bool RemoveClip(std::string_view name);
     int GetClipCount() const { return static_cast<int>(states_.size()); }
+    // The clip states in the order the clips were added (0 .. GetClipCount() - 1); none outside.
+    AnimationState* GetStateAt(int index) {
+        return index >= 0 && index < GetClipCount() ? states_[static_cast<std::size_t>(index)].get() : nullptr;
+    }
     // The clip's state, or none.
     AnimationState* GetState(std::string_view name);
     AnimationState* operator[](std::string_view name) { return GetState(name); }
