@@ -70,7 +70,7 @@ def board_template(board):
     pivot = node(BOARD, [0, 0.06, 0], children=deck + [wing_l, wing_r])
     clips = ["Hoverboards/Animations/" + file_name_for_clip(name) for name in sorted(CLIP_NAMES)]
     anim = {"type": "Animation", "clips": clips, "playAutomatically": False, "clip": "Hb_Ride_d1"}
-    return node("Hoverboard %d" % board["model"], components=[anim], children=[pivot])
+    return node("Hoverboard %d" % board["model"], components=[anim, {"type": "AnimationSpeed"}], children=[pivot])
 
 
 def B(pos=None, rot=None, wings_open=False):

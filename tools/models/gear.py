@@ -49,7 +49,7 @@ def rocket_template():
                        transparent=True)])]
     clips = ["Runner/Animations/" + name for name in ROCKET_CLIP_NAMES]
     anim = {"type": "Animation", "clips": clips, "playAutomatically": False, "clip": "Running_DeathRocketLoop"}
-    return node("DeathRocket", components=[anim], children=[node(ROCKET, [0, 0.45, 0], children=body)])
+    return node("DeathRocket", components=[anim, {"type": "AnimationSpeed"}], children=[node(ROCKET, [0, 0.45, 0], children=body)])
 
 
 def rocket_pose(pos=(0, 0, 0), rot=(0, 0, 0), flame=1.0):
@@ -96,7 +96,7 @@ def helicopter_template():
              node("TailRotor", [0.1, 0.35, -1.9], children=[box("TailBlade", [0, 0, 0], [0.03, 0.6, 0.08], dark)])]
     clips = ["Runner/Animations/" + name for name in ("Chopper", "Chopper_Idle")]
     anim = {"type": "Animation", "clips": clips, "playAutomatically": False, "clip": "Chopper_Idle"}
-    return node("Helicopter", components=[anim], children=[node(HELI, [0, 3.8, 0], children=parts)])
+    return node("Helicopter", components=[anim, {"type": "AnimationSpeed"}], children=[node(HELI, [0, 3.8, 0], children=parts)])
 
 
 def spinning(length, body_keys, period=0.12):

@@ -16,6 +16,8 @@ from common import file_name_for_clip, node, write_json
 CHARACTER_CLIP_FOLDER = "Characters/Animations/"
 BOARD_CLIP_FOLDER = "Hoverboards/Animations/"
 GEAR_CLIP_FOLDER = "Runner/Animations/"
+# Every animated model freezes with the game's pause and follows the run's time multiplier.
+ANIMATION_SPEED = {"type": "AnimationSpeed"}
 
 
 def write_clips(folder, clips):
@@ -29,7 +31,7 @@ def write_characters():
     for entry in characters.CHARACTERS:
         anim = {"type": "Animation", "clips": paths, "playAutomatically": False, "clip": "Running_Run"}
         name = "Lumesse %d" % entry["model"]
-        write_json("Characters/New Characters/" + name, rig.figure(name, entry["look"], [anim]))
+        write_json("Characters/New Characters/" + name, rig.figure(name, entry["look"], [anim, ANIMATION_SPEED]))
 
 
 def write_boards():
