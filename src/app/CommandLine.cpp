@@ -25,6 +25,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--headless", {false, [](LaunchOptions& o, const std::string&) { return o.headless = true; }}},
         {"--help", {false, [](LaunchOptions& o, const std::string&) { return o.help = true; }}},
         {"--fullscreen", {false, [](LaunchOptions& o, const std::string&) { return o.fullscreen = true; }}},
+        {"--bot", {false, [](LaunchOptions& o, const std::string&) { return o.bot = true; }}},
         {"--frames", {true, [](LaunchOptions& o, const std::string& v) { return ParseNumber(v, o.frames) && o.frames >= 0; }}},
         {"--dt", {true, [](LaunchOptions& o, const std::string& v) { return ParseNumber(v, o.dt) && o.dt > 0.0 && o.dt <= 1.0; }}},
         {"--seed", {true, [](LaunchOptions& o, const std::string& v) {
@@ -93,6 +94,7 @@ std::string UsageText() {
            "  --device-model NAME  the device model the game sees\n"
            "  --width W, --height H  window size (default 540x960)\n"
            "  --fullscreen         start in full screen (F11 toggles)\n"
+           "  --bot                let the bot play; prints each run's score, coins and distance\n"
            "  --help               show this text\n";
 }
 

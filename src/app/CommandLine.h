@@ -20,6 +20,8 @@ struct LaunchOptions {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
+    // The bot plays: it starts runs from the menus and steers them.
+    bool bot = false;
     bool help = false;
 };
 

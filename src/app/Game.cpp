@@ -7,12 +7,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldTraits.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "runner/Bot.h"
+#include "runner/BotReport.h"
 
 namespace app {
 
@@ -33,6 +36,14 @@ bool StartWindowAndInput(const LaunchOptions& options) {
     if (engine::Input::LoadScriptFile(options.inputScript, &error)) return true;
     std::cerr << "vellora: cannot start: input script " << error << "\n";
     return false;
+}
+
+// The bot plays from the first scene on, through every scene load.
+void StartBot() {
+    BotReport::Clear();
+    engine::GameObject* bot = engine::GameObject::Create("Bot");
+    bot->AddComponent<Bot>();
+    engine::DontDestroyOnLoad(bot);
 }
 
 }  // namespace
@@ -64,10 +75,12 @@ int RunGame(const LaunchOptions& options) {
         std::cerr << "vellora: cannot start: " << e.what() << "\n";
         return 1;
     }
+    if (options.bot) StartBot();
     engine::Engine::Run();
     engine::Engine::Shutdown();
     engine::Prefs::Save();
     engine::Prefs::Close();
+    if (options.bot) std::cout << BotReport::Text() << std::flush;
     return 0;
 }
 

@@ -50,6 +50,14 @@ void BoostHelicopter::Start() {
     stopped = false;
 }
 
+void BoostHelicopter::Update() {
+    if (!GameData::IsSuperBoosting && !Armed()) OnStart();
+}
+
+bool BoostHelicopter::Armed() const {
+    return !stopHelicopter && !stopped && !canStartHelicopter && !startedFlyIn && !started && !startedAnim;
+}
+
 void BoostHelicopter::OnDestroy() {
     if (engine::GameObject* heli = Helicopter.Get()) engine::Destroy(heli);
 }

@@ -17,8 +17,8 @@ class PlayerAnimation;
 // The super boost's helicopter. While a boost runs the runner updates it on every motion
 // sub-step: 1.5 s after the first update it arrives and lifts the runner, carries it until 10 s
 // after its arrival, lets go and flies off ahead, and 1.5 s later the boost tiles stop. Its
-// clocks count only unpaused time and give up when the run is left. Re-armed by OnStart for
-// every boost after the first in a scene.
+// clocks count only unpaused time and give up when the run is left. Whenever no boost is under
+// way it arms itself again, so every boost of the scene finds it ready.
 class BoostHelicopter : public engine::Behaviour {
 public:
     static constexpr float FlyInSeconds = 1.5f;
@@ -35,12 +35,14 @@ public:
     BoostHelicopter(const BoostHelicopter& other);
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // One sub-step of the boost, after the sub-step's motion.
     void OnUpdate(const glm::vec3& playerPosition, float dt, PlayerState& state, PlayerAnimation* anim);
     // Arms the helicopter for a new boost.
     void OnStart();
+    bool Armed() const;
 
     // The timed steps.
     engine::Routine FlyIn();

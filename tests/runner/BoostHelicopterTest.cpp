@@ -213,9 +213,11 @@ TEST_F(BoostHelicopterTest, ALaterBoostInTheSameSceneRunsTheWholeSequenceAgain) 
     const int firstArrival = runner->arrival;
     const int firstRide = runner->release - runner->arrival;
 
+    // The run ends, and with it the boost.
     GameData::GameState = GameState::Death;
+    GameData::IsSuperBoosting = false;
     Frames(5);
-    heli->OnStart();
+    EXPECT_TRUE(heli->Armed());
     EXPECT_EQ(helicopter->transform()->Position(), BoostHelicopter::ParkedPosition);
     runner->Restart();
     BeginBoost();
@@ -272,6 +274,7 @@ TEST_F(BoostHelicopterStartTest, BoostWithoutAHelicopterStillCarriesTheRunner) {
     EXPECT_TRUE(engine::Log::Contains("no helicopter template"));
     GameData::RestoreLaunchDefaults();
     GameData::GameState = GameState::Playing;
+    GameData::IsSuperBoosting = true;
     PlayerState state = PlayerState::Running;
     for (int i = 0; i < 200 && state == PlayerState::Running; ++i) {
         heli->OnUpdate(glm::vec3(0.0f), 1.0f / 60.0f, state, nullptr);

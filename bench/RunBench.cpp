@@ -1,0 +1,125 @@
+// The cost of one game frame while the bot plays a headless run, and the heap allocations a
+// frame makes once the run is under way. Allocations are counted by replacing the global
+// operator new in this program only.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "app/Game.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/state/GameData.h"
+#include "runner/Bot.h"
+#include "runner/BotReport.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+void* Allocate(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size != 0 ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size != 0 ? size : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+// Frames the bot plays before measuring: the first run starts and the pools fill.
+constexpr int kWarmUpFrames = 60 * 60;
+
+// The game as a headless launch sets it up, in its game scene, with the bot playing.
+void StartGame() {
+    engine::Engine::ResetForTests();
+    engine::Log::SetEchoToStderr(false);
+    engine::Resources::UseDefaultRoots();
+    engine::Prefs::OpenInMemory();
+    app::RegisterAllComponents();
+    engine::EngineOptions options;
+    options.headless = true;
+    options.fixedDeltaTime = kFrame;
+    options.seeded = true;
+    options.seed = 1;
+    engine::Engine::Init(options);
+    engine::RenderSystem::Init(engine::RenderOptions{});
+    engine::Input::Init();
+    engine::AudioDevice::Init();
+    engine::SceneManager::LoadSceneNow("main");
+    BotReport::Clear();
+    engine::GameObject* bot = engine::GameObject::Create("Bot");
+    bot->AddComponent<Bot>();
+    engine::DontDestroyOnLoad(bot);
+    for (int i = 0; i < kWarmUpFrames; ++i) engine::Engine::Frame(kFrame);
+}
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0.0;
+    const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
+    return values[at];
+}
+
+void BM_BotRunFrame(benchmark::State& state) {
+    StartGame();
+    std::vector<double> micros;
+    std::vector<double> allocs;
+    micros.reserve(1 << 20);
+    allocs.reserve(1 << 20);
+    int framesPlaying = 0;
+    for (auto _ : state) {
+        const long long before = allocations.load(std::memory_order_relaxed);
+        const auto start = std::chrono::steady_clock::now();
+        engine::Engine::Frame(kFrame);
+        const auto end = std::chrono::steady_clock::now();
+        const long long made = allocations.load(std::memory_order_relaxed) - before;
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        // Steady running: a frame of a run under way, not a start, a crash or the menus.
+        if (GameData::GameState == GameState::Playing) {
+            allocs.push_back(static_cast<double>(made));
+            ++framesPlaying;
+        }
+    }
+    double allocTotal = 0.0;
+    for (double a : allocs) allocTotal += a;
+    state.counters["median_us"] = Percentile(micros, 0.5);
+    state.counters["p99_us"] = Percentile(micros, 0.99);
+    state.counters["allocs_per_frame"] = allocs.empty() ? 0.0 : allocTotal / static_cast<double>(allocs.size());
+    state.counters["allocs_median"] = Percentile(allocs, 0.5);
+    state.counters["allocs_p99"] = Percentile(allocs, 0.99);
+    state.counters["playing_frames"] = framesPlaying;
+    engine::Engine::Shutdown();
+    engine::Engine::ResetForTests();
+    engine::Prefs::Close();
+}
+BENCHMARK(BM_BotRunFrame)->Iterations(60 * 60 * 5)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

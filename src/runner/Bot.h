@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "runner/BotSight.h"
+#include "runner/Swipe.h"
+
+class GamePlayer;
+class PlayerMovement;
+
+// Plays the game without a player, for headless runs: from the menus it presses play; during a
+// run it looks down the lanes ahead and swipes round walls, over low obstacles and under bars,
+// raising the same swipes and double taps the input manager raises for a finger; after a crash
+// it lets the run end and starts the next. It decides only from the game's own state, so a
+// seeded run plays the same every time. Each run's figures go to the BotReport.
+class Bot : public engine::Behaviour {
+public:
+    // Frames spent in the menus before pressing play, as a player would.
+    static constexpr int MenuFrames = 30;
+    // How far ahead, in seconds of running, each move is made.
+    static constexpr float DodgeSeconds = 0.9f;
+    static constexpr float JumpSeconds = 0.28f;
+    static constexpr float SlideSeconds = 0.3f;
+    // A revival offer is turned down after this long.
+    static constexpr float DeclineSeconds = 1.0f;
+
+    void Update() override;
+
+private:
+    void InMenus();
+    void InRun(GamePlayer& player);
+    void Steer(GamePlayer& player, PlayerMovement& movement);
+    bool Dodge(int lane, float seconds);
+    void Raise(Swipe::SwipeDirection direction);
+    void DoubleTap();
+    float Speed(float z);
+
+    BotSight sight_;
+    int menuFrames_ = 0;
+    float offerSeconds_ = 0.0f;
+    float lastZ_ = 0.0f;
+    float speed_ = 15.0f;
+    // Frames before the next move of the same kind; a move takes a moment to show.
+    int lateralWait_ = 0;
+    int verticalWait_ = 0;
+};
