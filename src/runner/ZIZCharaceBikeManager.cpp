@@ -5,10 +5,14 @@ namespace {
 constexpr int kCharacterModelNumbers[] = {1, 3, 5, 2, 4, 6, 7, 8};
 constexpr int kBoardModelNumbers[] = {1, 3, 2, 4, 5};
 
+// A costume the registry has no model for (the rosters sell second costumes, the registry holds
+// one look per id) shows the base look, so a runner in such a costume is never left without a
+// model.
 ZIZCharacterAssetData* Entry(ZIZCharaceBikeManager::AssetList& list, int id, int costume) {
     if (id < 0 || costume < 0 || id >= static_cast<int>(list.size())) return nullptr;
     auto& costumes = list[static_cast<std::size_t>(id)];
-    if (costume >= static_cast<int>(costumes.size())) return nullptr;
+    if (costumes.empty()) return nullptr;
+    if (costume >= static_cast<int>(costumes.size())) costume = 0;
     return &costumes[static_cast<std::size_t>(costume)];
 }
 

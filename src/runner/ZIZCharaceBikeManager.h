@@ -22,7 +22,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // The entry at that id and costume; none outside the registry.
+    // The entry at that id and costume; none for an id outside the registry or a negative
+    // costume. A costume without a model of its own gives the base look.
     ZIZCharacterAssetData* GetCharacter(int id, int costume);
     ZIZCharacterAssetData* GetBike(int id, int costume);
     ZIZCharacterAssetData* GetGlider(int id, int costume);

@@ -50,12 +50,21 @@ TEST_F(ModelRegistryTest, LookupsOutsideTheRegistryYieldNone) {
         const ZIZCharacterAssetData* asset;
     } cases[] = {
         {"character 8", registry->GetCharacter(8, 0)}, {"character -1", registry->GetCharacter(-1, 0)},
-        {"costume 1", registry->GetCharacter(0, 1)},   {"costume -1", registry->GetCharacter(0, -1)},
-        {"board 5", registry->GetBike(5, 0)},          {"glider 16", registry->GetGlider(16, 0)},
+        {"costume -1", registry->GetCharacter(0, -1)}, {"board 5", registry->GetBike(5, 0)},
+        {"glider 16", registry->GetGlider(16, 0)},
     };
     for (const Case& c : cases) EXPECT_EQ(c.asset, nullptr) << c.what;
     EXPECT_EQ(registry->GetCharacterCostumeCount(8), 0);
     EXPECT_EQ(registry->GetCharacterCostumeCount(-1), 0);
+}
+
+TEST_F(ModelRegistryTest, ASecondCostumeWithoutAModelShowsTheBaseLook) {
+    // Violet, Rosetta and Tanya sell a second costume; the registry holds one look each.
+    for (int id : {0, 3, 5}) {
+        EXPECT_EQ(registry->GetCharacter(id, 1), registry->GetCharacter(id, 0)) << id;
+        EXPECT_NE(registry->GetCharacter(id, 1), nullptr) << id;
+    }
+    EXPECT_EQ(registry->GetBike(2, 1), registry->GetBike(2, 0));
 }
 
 TEST_F(ModelRegistryTest, EveryModelLoadsAndInstantiates) {
