@@ -31,8 +31,21 @@ void NMenuManager::Update() {
     // Escape is the phone's back key; P stands in for it on a keyboard.
     using engine::Input;
     using engine::KeyCode;
-    if (!Input::GetKeyDown(KeyCode::Escape) && !Input::GetKeyDown(KeyCode::P)) return;
-    if (IMenu* top = TopMenu()) top->OnBackButtonPressed();
+    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::P)) {
+        if (IMenu* top = TopMenu()) top->OnBackButtonPressed();
+    }
+    // A scene without a main menu starts a run on a tap or Enter in the menu state.
+    if (GameData::GameState == GameState::MainMenu && !m_MenuMain && !m_MenuMain2 && PlayRequested()) PlayGame();
+}
+
+bool NMenuManager::PlayRequested() const {
+    using engine::Input;
+    if (Input::GetKeyDown(engine::KeyCode::Return) || Input::GetKeyDown(engine::KeyCode::KeypadEnter)) return true;
+    for (int i = 0; i < Input::TouchCount(); ++i) {
+        const engine::Touch touch = Input::GetTouch(i);
+        if (touch.phase == engine::TouchPhase::Ended && !Input::IsTouchClaimed(touch.fingerId)) return true;
+    }
+    return false;
 }
 
 void NMenuManager::OnDestroy() {
