@@ -20,8 +20,13 @@
 #include "foundation/state/GameData.h"
 #include "support/EngineFixture.h"
 #include "world/GameCoinManager.h"
+#include "world/KXSegmentManager.h"
 #include "world/NoJumpZone.h"
+#include "world/KorrinObstacles.h"
+#include "world/KorrinPowerups.h"
 #include "world/PoolingManager.h"
+#include "world/ResourcePaths.h"
+#include "world/ZIZEnvironmentAssetData.h"
 #include "world/ZIZEnvironmentManager.h"
 
 namespace dressingtest {
@@ -66,6 +71,21 @@ inline json BoxObject(const std::string& name, glm::vec3 size = glm::vec3(1.0f),
 
 inline json PlainObject(const std::string& name) { return json{{"name", name}}; }
 
+// A stand-in at every path the dressing loads: each tile a walkable slab named after its path,
+// each obstacle and pick-up a one-unit box named after its holder field, the coin and clouds.
+inline void WriteEveryTemplate(const TempResources& resources) {
+    ZIZEnvironmentManager::Instance().Initialise();
+    for (const ZIZEnvironmentAssetData* record : ZIZEnvironmentManager::Instance().AssetData) {
+        resources.Write(record->Path, BoxObject(record->Path, {4.5f, 0.2f, 39.99f}, 14));
+    }
+    const KorrinObstacles obstacles;
+    for (const auto& field : KorrinObstacles::Fields) resources.Write((obstacles.*(field.member)).Path(), BoxObject(field.name));
+    const KorrinPowerups pickups;
+    for (const auto& field : KorrinPowerups::Fields) resources.Write((pickups.*(field.member)).Path(), BoxObject(field.name));
+    resources.Write(ResourcePaths::Coin, PlainObject("Coin"));
+    for (const char* cloud : ResourcePaths::Clouds) resources.Write(cloud, PlainObject(cloud));
+}
+
 // A clean engine with every component type registered, the test's resource root in front of
 // the shipped one, the run state as a launch has it and a pool manager in the scene.
 class DressingTest : public testsupport::EngineTest {
@@ -82,16 +102,24 @@ protected:
         PlayerData::ResetCaches();
         GameData::RestoreLaunchDefaults();
         NoJumpZone::ClearZones();
+        KXSegmentManager::ClearLists();
         engine::Random::InitState(11);
         pools = engine::GameObject::Create("Pools")->AddComponent<PoolingManager>();
     }
     void TearDown() override {
         GameData::PlayerCurrentCell = nullptr;
         GameData::TileSpawnList.clear();
+        KXSegmentManager::ClearLists();
         ZIZEnvironmentManager::Instance().UnloadEnvironment(enCellTheme::NewYork);
         PlayerData::ResetCaches();
         EngineTest::TearDown();
         engine::Resources::UseDefaultRoots();
+    }
+
+    // Nothing but what the test writes: shipped content at the same paths stays out of sight.
+    void OnlyTestResources() {
+        engine::Resources::SetRoots({resources.Root()});
+        engine::Resources::ClearCache();
     }
 
     // A coin pool whose coin is a plain object written to the test's root.
