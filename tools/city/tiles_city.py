@@ -114,7 +114,7 @@ def crowd_barrier(side, z0, z1):
     z = z0 + 0.5
     while z < z1:
         parts.append(box("Barrier Foot", (side * (ROAD_HALF + 0.2), 0.1, z), (0.5, 0.2, 0.08), hexc("#9aa0a6")))
-        z += 2.0
+        z += 4.0
     return group("Crowd Barrier", parts)
 
 
@@ -257,7 +257,7 @@ def city_tiles():
         "Env/Start/ZIZ_Tile_Start": start_tile("ZIZ_Tile_Start", False),
         "Env/Start/ZIZ_Tile_Start_First": start_tile("ZIZ_Tile_Start_First", True),
         base + "ZIZ_Tile_Straight": straight("ZIZ_Tile_Straight", 1),
-        base + "ZIZ_Tile_Straight_2": straight("ZIZ_Tile_Straight_2", 2, heights=(10, 28)),
+        base + "ZIZ_Tile_Straight_2": straight("ZIZ_Tile_Straight_2", 2, heights=(10, 22)),
         base + "ZIZ_Tile_Straight_3": straight("ZIZ_Tile_Straight_3", 3, heights=(6, 14),
                                                palette=["brick", "terra", "sand", "cream"]),
         base + "ZIZ_Tile_Crossroad": crossroad("ZIZ_Tile_Crossroad"),

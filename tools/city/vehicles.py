@@ -143,6 +143,7 @@ def dumper_truck():
         box("Cab Glass", (0, 1.4, -3.41), (1.2, 0.6, 0.04), GLASS),
         box("Container", (0, 1.35, 0.7), (1.46, 2.1, 4.6), hexc("#4f8f4a")),
         box("Container Rim", (0, 2.45, 0.7), (1.5, 0.12, 4.7), dark),
+        box("Container Stripe", (0, 1.5, 0.7), (1.48, 0.22, 4.5), SIGN),
         box("Hopper", (0, 1.2, 3.2), (1.3, 1.6, 0.6), dark),
         box("Chassis", (0, 0.45, 0), (1.2, 0.3, 6.4), dark),
         box("Beacon", (0, 1.9, -2.6), (0.3, 0.14, 0.3), SIGN),
