@@ -109,5 +109,5 @@ def cloud(index):
 def sky():
     """The New York sky: a clear day, bright at the horizon, with a light haze far down the street."""
     return {"top": [0.22, 0.48, 0.88, 1], "horizon": [0.78, 0.87, 0.96, 1], "bottom": [0.62, 0.66, 0.7, 1],
-            "ambient": [0.5, 0.5, 0.55, 1], "fog": True, "fogColor": [0.78, 0.86, 0.95, 1],
+            "ambient": [0.58, 0.58, 0.62, 1], "fog": True, "fogColor": [0.78, 0.86, 0.95, 1],
             "fogStart": 60, "fogEnd": 190}
