@@ -110,6 +110,8 @@ void GamePlayer::CreatePlayer() {
     GameData::PlayerTimer = 0.348f;
     m_PlayerDirection = enCellDir::North;
     SetupGear();
+    // The camera starts from the main menu's pose and glides in behind the runner.
+    if (korrin) korrin->ApplyInstantCameraTransform(korrin->MenuCamTransforms.MainMenu, false);
     if (csSmoothFollow* follow = m_CameraSmoothFollow.Get()) {
         follow->SetLerp(glm::vec3(0.0f, 1.89f, -9.67848f), glm::vec3(12.54398f, 0.0f, 0.0f));
         follow->SetNewTarget(gameCamera->cameraTran());

@@ -30,9 +30,12 @@
 
 namespace playertest {
 
-// The run controller without streaming: the tests lay the track themselves.
+// The run controller without level data, templates or streaming: the tests lay the track
+// themselves.
 class StillKorrin : public csKorrin {
 public:
+    void Awake() override { Instance = this; }
+    void Start() override {}
     void CreateNewCellsIfNeeded(bool) override {}
 };
 
