@@ -54,25 +54,32 @@ LINEUP = [(1, 1), (2, 2), (3, 3), (4, 5), (5, 4), (6, 2), (7, 3), (8, 5)]
 
 
 def write_lineup_scene():
-    spacing = 1.35
+    """Four tiers of two, so a tall phone screen shows all eight: heroine on the left of each
+    stand, her board leaning beside her, the tiers rising away from the camera."""
     objects = [
-        node("Main Camera", [0, 1.25, 8.6], [4, 180, 0],
-             components=[{"type": "Camera", "fieldOfView": 40, "clearFlags": "sky"}]),
+        node("Main Camera", [0, 3.5, 10.5], [7, 180, 0],
+             components=[{"type": "Camera", "fieldOfView": 42, "clearFlags": "sky"}]),
         node("Sun", [0, 10, 0], [40, 150, 0], components=[{"type": "Light", "color": [1, 0.97, 0.92, 1],
                                                              "intensity": 1.0}]),
         node("Ground", [0, 0, 0], components=[{"type": "MeshRenderer", "mesh": "plane", "size": [40, 1, 40],
                                                 "color": [0.55, 0.6, 0.62, 1]}]),
     ]
-    # The camera looks back along -z, so the first model stands at +x to read left to right.
-    first = spacing * (len(LINEUP) - 1) / 2
-    for i, (character, board) in enumerate(LINEUP):
-        x = first - spacing * i
-        stand = node("Stand %d" % character, [x, 0, 0], children=[
-            {"template": "Characters/New Characters/Lumesse %d" % character, "position": [0.18, 0, 0]},
-            {"template": "Hoverboards/Hoverboard %d" % board, "position": [-0.38, 0.56, -0.15],
-             "rotation": [72, 0, 0]},
-        ])
-        objects.append(stand)
+    rise, depth = 1.35, 1.9
+    for row in range(4):
+        if row > 0:
+            objects.append(node("Tier %d" % row, [0, rise * row / 2, -depth * row + 0.2], components=[
+                {"type": "MeshRenderer", "mesh": "box", "size": [3.4, rise * row, 1.6],
+                 "color": [0.68 - 0.04 * row, 0.72 - 0.04 * row, 0.76 - 0.04 * row, 1]}]))
+        for col in range(2):
+            character, board = LINEUP[row * 2 + col]
+            # The camera looks back along -z: +x is the left of the picture.
+            x = 0.8 if col == 0 else -0.8
+            stand = node("Stand %d" % character, [x, rise * row, -depth * row], children=[
+                {"template": "Characters/New Characters/Lumesse %d" % character, "position": [0.2, 0, 0]},
+                {"template": "Hoverboards/Hoverboard %d" % board, "position": [-0.36, 0.56, -0.15],
+                 "rotation": [72, 0, 0]},
+            ])
+            objects.append(stand)
     write_json("scenes/runner_lineup", {"objects": objects})
 
 
