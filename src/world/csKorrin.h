@@ -136,11 +136,11 @@ public:
     // Whole seconds from now to then; negative for a time gone by.
     static long long SecondsFromNow(engine::Clock::TimePoint finalTime);
 
-    // What the dressing reads of the runner and asks of the daily word. The runner does not
-    // keep its running time or boost yet: until it does, these answer a run's starting values.
-    virtual float RunnerTimeRunning() const { return 0.0f; }
-    virtual float RunnerUpdateTimeMultiplier() const { return 1.0f; }
-    virtual float RunnerBoostMultiplier() const { return 1.0f; }
+    // What the dressing reads of the runner (a run's starting values without one) and asks of
+    // the daily word.
+    virtual float RunnerTimeRunning() const;
+    virtual float RunnerUpdateTimeMultiplier() const;
+    virtual float RunnerBoostMultiplier() const;
     // While the daily word is in the scene and handing out letters.
     virtual bool DailyWordHandsOutLetters() const;
     // The daily word does not place letter pickups of its own yet.

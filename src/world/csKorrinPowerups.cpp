@@ -8,6 +8,7 @@
 #include "foundation/state/GameData.h"
 #include "leveldata/ZKTile.h"
 #include "progression/DailyTaskManager.h"
+#include "runner/GamePlayer.h"
 #include "world/PoolingManager.h"
 #include "world/csKorrin.h"
 #include "world/stCell.h"
@@ -20,6 +21,21 @@ constexpr float MysteryBoxAfter = 25.0f;
 constexpr float PowerupDueAfter = 25.0f;
 
 }  // namespace
+
+float csKorrin::RunnerTimeRunning() const {
+    const GamePlayer* player = m_GamePlayer.Get();
+    return player ? player->timeRunning : 0.0f;
+}
+
+float csKorrin::RunnerUpdateTimeMultiplier() const {
+    const GamePlayer* player = m_GamePlayer.Get();
+    return player ? player->PlayerUpdateTimeMultiplier : 1.0f;
+}
+
+float csKorrin::RunnerBoostMultiplier() const {
+    const GamePlayer* player = m_GamePlayer.Get();
+    return player ? player->boostMult : 1.0f;
+}
 
 bool csKorrin::DailyWordHandsOutLetters() const {
     return DailyTaskManager::Manager && DailyTaskManager::SpawningLetters;
