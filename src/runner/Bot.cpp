@@ -5,12 +5,14 @@
 #include "engine/input/Touch.h"
 #include "engine/time/Time.h"
 #include "foundation/state/GameData.h"
+#include "leveldata/ZKTile.h"
 #include "menus/NMenuManager.h"
 #include "runner/BotReport.h"
 #include "runner/GamePlayer.h"
 #include "runner/HelmetController.h"
 #include "runner/InputManager.h"
 #include "runner/PlayerMovement.h"
+#include "world/stCell.h"
 
 namespace {
 
@@ -19,16 +21,24 @@ using Direction = Swipe::SwipeDirection;
 
 constexpr int kLateralWaitFrames = 12;
 constexpr int kVerticalWaitFrames = 20;
+constexpr int kGliderTapFrames = 6;
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
 
 bool InRunState(GameState state) {
     return state == GameState::Playing || state == GameState::Pause || state == GameState::Death ||
            state == GameState::Resuming;
 }
 
-// A lane is as good as the time before its nearest wall; anything else can be got past.
+bool Blocked(Threat threat) { return threat == Threat::Wall || threat == Threat::Drop; }
+
+// A lane is as good as the time before its nearest wall or drop; anything else can be got past.
 float TimeToWall(const BotSight::Lane& lane, float speed) {
-    return lane.threat == Threat::Wall ? lane.distance / speed : std::numeric_limits<float>::infinity();
+    return Blocked(lane.threat) ? lane.distance / speed : std::numeric_limits<float>::infinity();
 }
+
 
 }  // namespace
 
@@ -84,25 +94,31 @@ void Bot::Steer(GamePlayer& player, PlayerMovement& movement) {
     const glm::vec3 feet = GameData::PlayerPosition;
     const float speed = Speed(feet.z);
     const PlayerState state = player.currentPlayerState;
+    if (state == PlayerState::OnHill) return TapForTheGlider();
     if (state != PlayerState::Running && state != PlayerState::Grinding) return;
+    FollowLesson();
 
-    sight_.Look(feet);
+    const float groundY = movement.GroundFound() ? movement.m_GroundRayCast.point.y : feet.y;
     const int lane = BotSight::LaneOf(movement.m_TargetTilt);
+    sight_.Look(feet, groundY, lane);
     const BotSight::Lane& ahead = sight_.At(lane);
     const float seconds = ahead.distance / speed;
     const bool changingLane = std::fabs(movement.m_tilt - movement.m_TargetTilt) > 0.2f;
     const bool onGround = player.IsOnGround();
 
-    if (ahead.threat == Threat::Wall && seconds < DodgeSeconds && !changingLane && lateralWait_ == 0) {
-        if (Dodge(lane, seconds)) return;
+    if (seconds < DodgeSeconds && !changingLane && lateralWait_ == 0) {
+        // A ramp up onto a wall is taken only when no lane beside it is clear.
+        if ((Blocked(ahead.threat) || ahead.threat == Threat::Ramp) && Dodge(lane, ahead)) return;
         // Nowhere to go: the shield takes the hit, or a jump may land on top.
-        if (seconds < JumpSeconds) {
+        if (ahead.threat == Threat::Wall && seconds < JumpSeconds) {
             HelmetController* shield = player.helmetController.Get();
             if (shield != nullptr && !shield->IsActive() && GameData::HelmetQuantity() > 0) DoubleTap();
         }
     }
     if (verticalWait_ > 0 || !onGround) return;
-    if ((ahead.threat == Threat::Jump || ahead.threat == Threat::Wall) && seconds < JumpSeconds) {
+    // A gap with no way round is jumped at its edge.
+    const bool edge = ahead.threat == Threat::Drop && ahead.distance <= BotSight::GroundProbes.front();
+    if (((ahead.threat == Threat::Jump || ahead.threat == Threat::Wall) && seconds < JumpSeconds) || edge) {
         Raise(Direction::Up);
         verticalWait_ = kVerticalWaitFrames;
     } else if (ahead.threat == Threat::Slide && seconds < SlideSeconds) {
@@ -111,12 +127,50 @@ void Bot::Steer(GamePlayer& player, PlayerMovement& movement) {
     }
 }
 
-bool Bot::Dodge(int lane, float seconds) {
+// Down the hill before a mega ramp, taps charge the glider.
+void Bot::TapForTheGlider() {
+    if (verticalWait_ > 0) return;
+    verticalWait_ = kGliderTapFrames;
+    InputManager* input = InputManager::Instance.Get();
+    if (input == nullptr) return;
+    engine::Touch touch;
+    touch.phase = engine::TouchPhase::Ended;
+    input->OnTouchTap(touch);
+}
+
+void Bot::FollowLesson() {
+    const stCell* cell = GameData::PlayerCurrentCell;
+    if (cell == nullptr || cell->TileDefinition == nullptr || cell->id == lessonCell_) return;
+    const std::string_view name = cell->TileDefinition->Name;
+    if (!name.starts_with("Tutorial")) return;
+    // Each lesson halts the runner partway along its tile until its move is made.
+    if (GameData::PlayerTimer < 0.36f) return;
+    if (EndsWith(name, "Swipe Left") || EndsWith(name, "Swipe Left 2")) {
+        Raise(Direction::Left);
+    } else if (EndsWith(name, "Swipe Right")) {
+        Raise(Direction::Right);
+    } else if (EndsWith(name, "Sliding") || EndsWith(name, "Sliding 2")) {
+        Raise(Direction::Down);
+    } else if (EndsWith(name, "Jumping") || EndsWith(name, "Jumping 2")) {
+        Raise(Direction::Up);
+    } else if (EndsWith(name, "DoubleTap")) {
+        DoubleTap();
+    } else {
+        return;
+    }
+    lessonCell_ = cell->id;
+}
+
+bool Bot::Dodge(int lane, const BotSight::Lane& ahead) {
     int best = -1;
-    float bestTime = seconds + 0.25f;  // a lane only a little better is not worth the move
+    // Round a wall: a lane only a little better is not worth the move. Off a ramp: only to a
+    // lane that stays clear.
+    float bestTime = ahead.threat == Threat::Ramp ? DodgeSeconds : ahead.distance / speed_ + 0.25f;
     for (int side : {lane - 1, lane + 1}) {
         if (side < 0 || side >= BotSight::LaneCount) continue;
-        const float time = TimeToWall(sight_.At(side), speed_);
+        const BotSight::Lane& there = sight_.At(side);
+        if (ahead.threat == Threat::Ramp && there.threat != Threat::None && there.distance / speed_ < DodgeSeconds) continue;
+        const float time = TimeToWall(there, speed_);
         if (time > bestTime) {
             best = side;
             bestTime = time;

@@ -9,7 +9,8 @@ class PlayerMovement;
 
 // Plays the game without a player, for headless runs: from the menus it presses play; during a
 // run it looks down the lanes ahead and swipes round walls, over low obstacles and under bars,
-// raising the same swipes and double taps the input manager raises for a finger; after a crash
+// raising the same swipes, taps and double taps the input manager raises for a finger, taps
+// the glider up on hills and does what each tutorial tile asks; after a crash
 // it lets the run end and starts the next. It decides only from the game's own state, so a
 // seeded run plays the same every time. Each run's figures go to the BotReport.
 class Bot : public engine::Behaviour {
@@ -29,13 +30,19 @@ private:
     void InMenus();
     void InRun(GamePlayer& player);
     void Steer(GamePlayer& player, PlayerMovement& movement);
-    bool Dodge(int lane, float seconds);
+    // On a tutorial tile, the move it teaches, once it asks for it.
+    void FollowLesson();
+    // Moves one lane aside from what is ahead, when a lane beside is better; false otherwise.
+    bool Dodge(int lane, const BotSight::Lane& ahead);
     void Raise(Swipe::SwipeDirection direction);
     void DoubleTap();
+    void TapForTheGlider();
     float Speed(float z);
 
     BotSight sight_;
     int menuFrames_ = 0;
+    // The cell whose lesson was done, by id; -1 for none.
+    int lessonCell_ = -1;
     float offerSeconds_ = 0.0f;
     float lastZ_ = 0.0f;
     float speed_ = 15.0f;

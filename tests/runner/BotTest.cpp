@@ -28,7 +28,20 @@ struct SightCase {
     float distance;  // to the nearest side of what is seen
 };
 
-class BotSightTest : public testsupport::EngineTest, public ::testing::WithParamInterface<SightCase> {
+class StreetTest : public testsupport::EngineTest {
+protected:
+    // Street under all three lanes from z = -20 to `length`, its top at 0.
+    engine::GameObject* Street(float length = 100.0f, float x = 0.0f, float width = 6.0f, const char* tag = "Untagged") {
+        engine::GameObject* street = engine::GameObject::Create("Street");
+        street->SetLayer(GamePlayer::WALKABLE_LAYER);
+        street->SetTag(tag);
+        street->transform()->SetPosition(glm::vec3(x, -0.5f, (length - 20.0f) * 0.5f));
+        street->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(width, 1.0f, length + 20.0f));
+        return street;
+    }
+};
+
+class BotSightTest : public StreetTest, public ::testing::WithParamInterface<SightCase> {
 protected:
     // A box standing on the street (its bottom at 0), 1 deep, starting at z.
     void Place(const Obstacle& o) {
@@ -44,9 +57,10 @@ constexpr int kDefault = 0;
 constexpr int kRamp = GamePlayer::RAMP_LAYER;
 
 TEST_P(BotSightTest, SeesWhatTheRunnerWouldRunInto) {
+    Street();
     for (const Obstacle& o : GetParam().obstacles) Place(o);
     BotSight sight;
-    sight.Look(glm::vec3(0.0f));
+    sight.Look(glm::vec3(0.0f), 0.0f, 1);
     const BotSight::Lane& middle = sight.At(1);
     EXPECT_EQ(middle.threat, GetParam().threat) << GetParam().what;
     if (GetParam().threat != Threat::None) {
@@ -71,9 +85,52 @@ INSTANTIATE_TEST_SUITE_P(
         SightCase{"street to walk on is no obstacle", {{0.0f, 5.0f, 3.0f, GamePlayer::WALKABLE_LAYER, "Untagged"}},
                   Threat::None, 0.0f},
         SightCase{"a ramp carries the runner onto a bus",
-                  {{0.0f, 6.0f, 1.0f, kRamp, "Ramp"}, {0.0f, 8.0f, 3.0f, kDefault, "Untagged"}}, Threat::None, 0.0f},
+                  {{0.0f, 6.0f, 1.0f, kRamp, "Ramp"}, {0.0f, 8.0f, 3.0f, kDefault, "Untagged"}}, Threat::Ramp, 8.0f},
         SightCase{"beyond its sight nothing counts", {{0.0f, 60.0f, 3.0f, kDefault, "Untagged"}}, Threat::None, 0.0f},
         SightCase{"behind the runner nothing counts", {{0.0f, -5.0f, 3.0f, kDefault, "Untagged"}}, Threat::None, 0.0f}));
+
+TEST_F(StreetTest, WaterAndGapsAheadAreSeenAsDrops) {
+    Street(10.0f);                                // the street ends 10 ahead ...
+    engine::GameObject* water = Street(100.0f, -1.5f, 1.4f, "Water");  // ... and the left lane goes on as water
+    water->transform()->SetPosition(water->transform()->Position() + glm::vec3(0.0f, -0.4f, 0.0f));
+    BotSight sight;
+    sight.Look(glm::vec3(0.0f), 0.0f, 1);
+    EXPECT_EQ(sight.At(0).threat, BotSight::Threat::Drop);
+    EXPECT_EQ(sight.At(1).threat, BotSight::Threat::Drop);
+    EXPECT_FLOAT_EQ(sight.At(1).distance, 12.0f) << "the first place felt past the street's end";
+    EXPECT_EQ(sight.At(2).threat, BotSight::Threat::Drop);
+}
+
+TEST_F(StreetTest, ObstacleHeightsCountFromTheStreetUnderTheRunner) {
+    Street();
+    engine::GameObject* crate = engine::GameObject::Create("Crate");
+    crate->transform()->SetPosition(glm::vec3(0.0f, 0.75f, 6.5f));
+    crate->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(1.2f, 1.5f, 1.0f));
+    BotSight sight;
+    sight.Look(glm::vec3(0.0f, 0.0f, 0.0f), 0.0f, 1);
+    EXPECT_EQ(sight.At(1).threat, BotSight::Threat::Wall);
+    // Mid-jump the crate's top is near the feet, but it is still too tall to jump from the street.
+    sight.Look(glm::vec3(0.0f, 0.8f, 0.0f), 0.0f, 1);
+    EXPECT_EQ(sight.At(1).threat, BotSight::Threat::Wall);
+}
+
+TEST_F(StreetTest, WhatStandsBesideTheRunnerBlocksThatLaneButNotItsOwn) {
+    Street();
+    // A bus alongside in the left lane, and a barrier just passed in the runner's own lane.
+    struct Box {
+        float x, z, height, depth;
+    };
+    for (const Box& b : {Box{-1.5f, -1.5f, 3.0f, 5.0f}, Box{0.0f, -1.0f, 0.6f, 1.0f}}) {
+        engine::GameObject* object = engine::GameObject::Create("Obstacle");
+        object->transform()->SetPosition(glm::vec3(b.x, b.height * 0.5f, b.z));
+        object->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(1.2f, b.height, b.depth));
+    }
+    BotSight sight;
+    sight.Look(glm::vec3(0.0f), 0.0f, 1);
+    EXPECT_EQ(sight.At(0).threat, BotSight::Threat::Wall);
+    EXPECT_LT(sight.At(0).distance, 0.0f);
+    EXPECT_EQ(sight.At(1).threat, BotSight::Threat::None);
+}
 
 TEST(BotSightLanes, LanesAreTheThreeTrackPositions) {
     EXPECT_EQ(BotSight::LaneOf(-1.5f), 0);
