@@ -1,0 +1,53 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Ten minutes of bot play, headless, from a fresh save in a folder of its own; what it prints.
+std::string PlayTenMinutes(const fs::path& folder, std::string* errors) {
+    const fs::path out = folder / "out.txt";
+    const fs::path err = folder / "err.txt";
+    const std::string command = "'" VELLORA_TEST_BINARY_DIR "/src/app/vellora' --headless --bot --seed 1 --frames 36000 --data-dir '" +
+                                (folder / "data").string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    std::stringstream text, log;
+    text << std::ifstream(out).rdbuf();
+    log << std::ifstream(err).rdbuf();
+    *errors = log.str();
+    EXPECT_EQ(status, 0) << log.str();
+    return text.str();
+}
+
+TEST(BotFlagTest, TheBotIsAskedForByAFlagWithoutValue) {
+    EXPECT_FALSE(app::ParseCommandLine({"--headless"}).options.bot);
+    const app::ParseResult parsed = app::ParseCommandLine({"--headless", "--bot", "--seed", "1"});
+    EXPECT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_TRUE(parsed.options.bot);
+    EXPECT_FALSE(app::ParseCommandLine({"--bot=yes"}).error.empty());
+    EXPECT_NE(app::UsageText().find("--bot"), std::string::npos);
+}
+
+TEST(BotLaunchTest, ASeededTenMinuteRunPlaysTheSameTwice) {
+    ASSERT_TRUE(fs::exists(VELLORA_TEST_BINARY_DIR "/src/app/vellora")) << "build the game first";
+    testsupport::TempFolder first("vellora-bot"), second("vellora-bot");
+    std::string firstLog, secondLog;
+    const std::string a = PlayTenMinutes(first.Path(), &firstLog);
+    const std::string b = PlayTenMinutes(second.Path(), &secondLog);
+
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a.find("bot total: "), std::string::npos) << a;
+    EXPECT_NE(a.find("bot run 1: score "), std::string::npos) << "no run came to its end in ten minutes:\n" << a;
+    EXPECT_EQ(a.find("bot run 1: score 0,"), std::string::npos) << "the first run scored nothing:\n" << a;
+}
+
+}  // namespace
