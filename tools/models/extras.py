@@ -6,7 +6,9 @@ from common import box, capsule, cylinder, hexcolor as c, node, sphere, write_js
 # The jetpack controller puts the jetpack root this far off the torso pivot; the model sits back
 # across it so the tanks are centred on the spine.
 JETPACK_BONE_OFFSET_X = -0.037
-SHADOW = [0.0, 0.0, 0.0, 0.45]
+# A shadow is a faint wide disc under a darker small one, so its edge fades out.
+SHADOW_EDGE = [0.0, 0.0, 0.0, 0.22]
+SHADOW_CORE = [0.0, 0.0, 0.0, 0.28]
 
 
 def flame(name, position):
@@ -49,10 +51,11 @@ def magnet_helmet_template():
 
 
 def shadow_blob(name, radius, stretch):
-    """A dark soft disc lying flat on the ground, drawn see-through over it."""
-    disc = cylinder("Blob", [0, 0, 0], radius, 0.004, SHADOW, scale=[1.0, 1.0, stretch],
-                    transparent=True, unlit=True, segments=20)
-    return node(name, children=[disc])
+    """A dark soft blob lying flat on the ground, drawn see-through over it."""
+    def disc(part, r, color, lift):
+        return cylinder(part, [0, lift, 0], r, 0.004, color, scale=[1.0, 1.0, stretch],
+                        transparent=True, unlit=True, segments=20)
+    return node(name, children=[disc("Edge", radius, SHADOW_EDGE, 0.0), disc("Core", radius * 0.68, SHADOW_CORE, 0.002)])
 
 
 def hill_speed_template():
@@ -141,11 +144,11 @@ def car_template():
 def main():
     write_json("Powerups/Jetpack", jetpack_template())
     write_json("Runner/MagnetHelmet", magnet_helmet_template())
-    write_json("Runner/Shadow", shadow_blob("Shadow", 0.36, 1.35))
+    write_json("Runner/Shadow", shadow_blob("Shadow", 0.3, 1.25))
     write_json("Runner/HillSpeedParticles", hill_speed_template())
     for name, look in PEDESTRIANS:
         write_json("Pedestrians/" + name, pedestrian_template(name, look))
-    write_json("Pedestrians/Shadow", shadow_blob("Shadow", 0.3, 1.0))
+    write_json("Pedestrians/Shadow", shadow_blob("Shadow", 0.32, 1.0))
     write_json("Scenery/Car", car_template())
 
 
