@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 
@@ -40,9 +41,11 @@ TEST(BotFlagTest, TheBotIsAskedForByAFlagWithoutValue) {
 TEST(BotLaunchTest, ASeededTenMinuteRunPlaysTheSameTwice) {
     ASSERT_TRUE(fs::exists(VELLORA_TEST_BINARY_DIR "/src/app/vellora")) << "build the game first";
     testsupport::TempFolder first("vellora-bot"), second("vellora-bot");
+    // The two games play side by side; each keeps its saved progress in a folder of its own.
     std::string firstLog, secondLog;
+    auto other = std::async(std::launch::async, [&] { return PlayTenMinutes(second.Path(), &secondLog); });
     const std::string a = PlayTenMinutes(first.Path(), &firstLog);
-    const std::string b = PlayTenMinutes(second.Path(), &secondLog);
+    const std::string b = other.get();
 
     EXPECT_EQ(a, b);
     EXPECT_NE(a.find("bot total: "), std::string::npos) << a;
