@@ -1,6 +1,9 @@
 #include "runner/Bot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 #include "engine/input/Touch.h"
 #include "engine/time/Time.h"
@@ -38,7 +41,6 @@ bool Blocked(Threat threat) { return threat == Threat::Wall || threat == Threat:
 float TimeToWall(const BotSight::Lane& lane, float speed) {
     return Blocked(lane.threat) ? lane.distance / speed : std::numeric_limits<float>::infinity();
 }
-
 
 }  // namespace
 

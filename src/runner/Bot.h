@@ -7,12 +7,13 @@
 class GamePlayer;
 class PlayerMovement;
 
-// Plays the game without a player, for headless runs: from the menus it presses play; during a
-// run it looks down the lanes ahead and swipes round walls, over low obstacles and under bars,
-// raising the same swipes, taps and double taps the input manager raises for a finger, taps
-// the glider up on hills and does what each tutorial tile asks; after a crash
-// it lets the run end and starts the next. It decides only from the game's own state, so a
-// seeded run plays the same every time. Each run's figures go to the BotReport.
+// Plays the game without a player, for headless runs. From the menus it presses play. During a
+// run it looks down the lanes ahead and swipes round walls and gaps, over low obstacles and
+// under bars, taps the glider up on hills and does what each tutorial tile asks, raising the
+// same swipes, taps and double taps the input manager raises for a finger. After a crash it
+// turns down any revival, lets the run end and starts the next. It decides only from the
+// game's own state, so a seeded run plays the same every time. Each run's figures go to the
+// BotReport.
 class Bot : public engine::Behaviour {
 public:
     // Frames spent in the menus before pressing play, as a player would.
