@@ -93,12 +93,11 @@ void GameObject::ApplyActivation(bool nowActive) {
             }
         }
     }
-    // A callback above may have changed the hierarchy; walk a copy.
-    const std::vector<Transform*> children = transform_.children_;
-    for (Transform* child : children) {
-        if (child->gameObject_->activeSelf_ && !child->gameObject_->destroyed_) {
-            child->gameObject_->ApplyActivation(nowActive);
-        }
+    // Pools switch objects on and off every cell, so this walks the live list without copying it;
+    // the bound is read again each step in case a callback changed the children.
+    for (std::size_t i = 0; i < transform_.children_.size(); ++i) {
+        GameObject* child = transform_.children_[i]->gameObject_;
+        if (child->activeSelf_ && !child->destroyed_) child->ApplyActivation(nowActive);
     }
 }
 
