@@ -29,7 +29,9 @@ KXObstacle::KXObstacle(ZKManagedSceneObject mesh, const KXObstacleDefinition* de
     ApplyOverrides(object);
     StartIdleSound(object);
     m_ObjectCollider = object->GetComponentInChildren<engine::BoxCollider>(true);
-    object->SetActive(false);
+    // Hidden until the runner comes near; one placed near already shows at once, so the
+    // backdrop track behind the menus (where no obstacle is stepped) shows its obstacles too.
+    object->SetActive(DistanceToRunner() < ShowDistance);
     canMove = true;
     AudioManager::SFXMuted ? Mute() : UnMute();
 }

@@ -12,7 +12,7 @@
 class stCell;
 
 // One obstacle placed on a cell: its pooled template instance, its shared definition and its
-// cell. It stays hidden until the runner comes within 200 units, then moves along its location
+// cell. It stays hidden while the runner is 200 units away or more, then moves along its location
 // nodes and turns through its rotation nodes while the runner is within the definition's
 // activation distances, and loops its idle sound. Release hands the instance back to its pool.
 class KXObstacle {

@@ -141,6 +141,14 @@ TEST_F(KXObstacleTest, ASingleNodeOrARunnerOutsideTheActivationDistanceNeverMove
     EXPECT_NEAR(Where().z, 100.0f, 1e-5f);
 }
 
+TEST_F(KXObstacleTest, OnePlacedNearTheRunnerShowsAtOnceWithoutAStep) {
+    GameData::PlayerPosition.z = 0.0f;
+    Place(enCellDir::North, {0.0f, 0.0f, 150.0f});
+    EXPECT_TRUE(obstacle->ObjectMesh.sceneObject()->ActiveSelf()) << "as the menus' backdrop needs";
+    Place(enCellDir::North, {0.0f, 0.0f, 200.0f});
+    EXPECT_FALSE(obstacle->ObjectMesh.sceneObject()->ActiveSelf()) << "200 away is not near";
+}
+
 TEST_F(KXObstacleTest, StaysHiddenUntilTheRunnerIsWithin200AndThenStaysShown) {
     Place(enCellDir::North, {0.0f, 0.0f, 350.0f});
     GameData::PlayerPosition.z = 100.0f;
