@@ -60,6 +60,8 @@ void KXObstacle::StartIdleSound(engine::GameObject* object) {
     source->SetEnabled(true);
     source->SetClip(GameAudioController::GetIdleSound(ObstacleDefinition->idleSoundToPlay));
     source->SetLoop(true);
+    // An idle engine is heard from where the bus stands.
+    source->SetSpatialBlend(1.0f);
     // The obstacle is hidden until the runner is near; the loop goes on from when it shows.
     source->SetPlayOnAwake(true);
     source->Play();

@@ -279,6 +279,7 @@ TEST_F(KXObstacleTest, TheIdleLoopFollowsTheDefinitionAndOutlastsAStop) {
     source = obstacle->ObjectMesh.sceneObject()->GetComponent<engine::AudioSource>();
     EXPECT_TRUE(source->Enabled());
     EXPECT_TRUE(source->Loop());
+    EXPECT_EQ(source->SpatialBlend(), 1.0f) << "heard from where it stands";
     obstacle->StopMovement();
     EXPECT_TRUE(source->Enabled());
     obstacle->Mute();
