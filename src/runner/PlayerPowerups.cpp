@@ -15,11 +15,6 @@ void RefreshHudMultiplier() {
     if (NMenuManager* manager = NMenuManager::Manager.Get()) manager->UpdateMultiplier();
 }
 
-void DeactivateHudSlot(PowerUpType type) {
-    NMenuManager* manager = NMenuManager::Manager.Get();
-    if (MenuPlay* hud = manager != nullptr ? manager->GetMenuPlay() : nullptr) hud->DeactivatePowerup(type);
-}
-
 bool Touches(const glm::vec3& point, const glm::vec3& pickup) {
     return std::fabs(point.x - pickup.x) < 1.0f && std::fabs(point.z - pickup.z) < 1.0f &&
            std::fabs(point.y - pickup.y) < 2.0f;

@@ -1,5 +1,4 @@
-// A pedestrian's transform and renderer. Kept apart from its animation: the engine's
-// animation and texture headers cannot be read in one unit yet (both name a WrapMode).
+// A pedestrian's transform and renderer.
 #include "engine/render/MeshRenderer.h"
 #include "world/Chav.h"
 

@@ -145,7 +145,7 @@ void Texture2D::SetPixel(int x, int y, const glm::vec4& color) {
 }
 
 glm::vec4 Texture2D::GetPixelBilinear(float u, float v) const {
-    if (wrap_ == WrapMode::Repeat) {
+    if (wrap_ == TextureWrapMode::Repeat) {
         u -= std::floor(u);
         v -= std::floor(v);
     } else {
@@ -157,7 +157,7 @@ glm::vec4 Texture2D::GetPixelBilinear(float u, float v) const {
     const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
     const auto at = [&](int x, int y) {
-        if (wrap_ == WrapMode::Repeat) {
+        if (wrap_ == TextureWrapMode::Repeat) {
             x = ((x % width_) + width_) % width_;
             y = ((y % height_) + height_) % height_;
         }

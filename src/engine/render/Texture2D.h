@@ -11,7 +11,7 @@
 namespace engine {
 
 enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Repeat, Clamp };
+enum class TextureWrapMode { Repeat, Clamp };
 
 // An RGBA image, 8 bits a channel, rows from the bottom up (row 0 is the bottom, as texture
 // coordinates count). The pixels stay on the CPU side so headless runs and tests can read them;
@@ -63,8 +63,8 @@ public:
 
     FilterMode Filter() const { return filter_; }
     void SetFilter(FilterMode mode) { filter_ = mode; ++version_; }
-    WrapMode Wrap() const { return wrap_; }
-    void SetWrap(WrapMode mode) { wrap_ = mode; ++version_; }
+    TextureWrapMode Wrap() const { return wrap_; }
+    void SetWrap(TextureWrapMode mode) { wrap_ = mode; ++version_; }
 
     std::uint64_t Id() const { return id_; }
     std::uint64_t Version() const { return version_; }
@@ -78,7 +78,7 @@ private:
     std::string name_;
     std::vector<std::uint8_t> pixels_;
     FilterMode filter_ = FilterMode::Bilinear;
-    WrapMode wrap_ = WrapMode::Repeat;
+    TextureWrapMode wrap_ = TextureWrapMode::Repeat;
     std::uint64_t id_;
     std::uint64_t version_ = 1;
 };

@@ -112,7 +112,7 @@ bool Font::Bake(const std::vector<unsigned char>& ttf, float pixelHeight) {
             for (int x = 0; x < side; ++x)
                 rgba[(static_cast<std::size_t>(side - 1 - y) * side + x) * 4 + 3] = coverage[static_cast<std::size_t>(y) * side + x];
         atlas_->SetPixels(rgba);
-        atlas_->SetWrap(WrapMode::Clamp);
+        atlas_->SetWrap(TextureWrapMode::Clamp);
         atlas_->SetName("font:" + name_);
         const float inv = 1.0f / static_cast<float>(side);
         at = 0;

@@ -85,7 +85,7 @@ TEST_F(TextureTest, PixelEditsAreBoundedAndBumpTheVersion) {
     EXPECT_EQ(tex.GetPixel(50, -3), glm::vec4(1, 0, 0, 1)) << "reads clamp to the edge";
     EXPECT_FALSE(tex.SetPixels(std::vector<std::uint8_t>(7)));
     // Bilinear reads blend neighbours; the middle of the right edge column is pure.
-    tex.SetWrap(WrapMode::Clamp);
+    tex.SetWrap(TextureWrapMode::Clamp);
     EXPECT_NEAR(tex.GetPixelBilinear(0.875f, 0.125f).r, 1.0f, 1e-5f);
     EXPECT_NEAR(tex.GetPixelBilinear(0.75f, 0.125f).r, 0.5f, 1e-5f);
     EXPECT_EQ(Texture2D::White()->GetPixel(0, 0), glm::vec4(1.0f));
