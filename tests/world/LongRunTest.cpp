@@ -13,6 +13,7 @@
 #include "leveldata/ZKSegmentLoader.h"
 #include "leveldata/ZKTileLoader.h"
 #include "support/EngineFixture.h"
+#include "world/GlideStandIn.h"
 #include "world/KXSegmentManager.h"
 #include "world/PoolingManager.h"
 #include "world/csKorrin.h"
@@ -117,20 +118,7 @@ protected:
         ++cellsPassed;
         if (cell.TileDefinition) segmentsSeen[cell.TileDefinition->Segment] += 1;
         if (cell.CellType == enCellType::TutorialEnd) PlayerData::SetCompletedTutorial(true);
-        if (cell.CellType == enCellType::Hill_Down || cell.CellType == enCellType::Mega_Ramp_Start) {
-            GameData::CanUpdateGlider = true;
-        }
-        if (cell.CellType == enCellType::Mega_Ramp) glideCells_ = 1;
-        // A glide lasts eight cells; the landing segments follow for six more.
-        if (glideCells_ > 0 && ++glideCells_ == 9) {
-            GameData::SpawnFlightTiles = false;
-            GameData::SpawnFlightTiles2 = true;
-            korrin->ClearUninitilized();
-        } else if (glideCells_ == 15) {
-            glideCells_ = 0;
-            GameData::SpawnFlightTiles2 = false;
-            korrin->ClearUninitilized();
-        }
+        glide_.Enter(cell, *korrin);
     }
 
     PoolingManager* pools = nullptr;
@@ -140,7 +128,7 @@ protected:
 
 private:
     float runTime_ = 0.0f;
-    int glideCells_ = 0;
+    GlideStandIn glide_;
 };
 
 // Every pooled instance in use is held by a live cell: nothing leaks when cells are released or

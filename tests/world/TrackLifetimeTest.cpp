@@ -10,6 +10,7 @@
 #include "leveldata/ZKTileLoader.h"
 #include "world/Clouds.h"
 #include "world/DressingFixture.h"
+#include "world/GlideStandIn.h"
 #include "world/ZIZEnvironmentSet.h"
 #include "world/csKorrin.h"
 #include "world/stCell.h"
@@ -45,7 +46,7 @@ protected:
 
     void StartRun() {
         runTime_ = 0.0f;
-        glideCells_ = 0;
+        glide_.Reset();
         GameData::PlayerTimer = 0.0f;
         GameData::PlayerCurrentCell = korrin->m_cells.front().get();
     }
@@ -68,20 +69,7 @@ protected:
     }
     void Enter(stCell& cell) {
         ++cellsPassed;
-        if (cell.CellType == enCellType::Hill_Down || cell.CellType == enCellType::Mega_Ramp_Start) {
-            GameData::CanUpdateGlider = true;
-        }
-        if (cell.CellType == enCellType::Mega_Ramp) glideCells_ = 1;
-        // A glide lasts eight cells; the landing segments follow for six more.
-        if (glideCells_ > 0 && ++glideCells_ == 9) {
-            GameData::SpawnFlightTiles = false;
-            GameData::SpawnFlightTiles2 = true;
-            korrin->ClearUninitilized();
-        } else if (glideCells_ == 15) {
-            glideCells_ = 0;
-            GameData::SpawnFlightTiles2 = false;
-            korrin->ClearUninitilized();
-        }
+        glide_.Enter(cell, *korrin);
     }
     // Every instance the pools hold whose template is one the game uses now: the whole of the
     // pools, unless some pool is keyed by a template that was dropped and loaded afresh.
@@ -116,7 +104,7 @@ protected:
 
 private:
     float runTime_ = 0.0f;
-    int glideCells_ = 0;
+    GlideStandIn glide_;
 };
 
 TEST_F(TrackLifetimeTest, PoolsStopGrowingOverTwentyRunsEndedAndRestartedInTurn) {
