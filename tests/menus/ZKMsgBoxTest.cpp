@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "menus/WiredMsgBox.h"
 #include "menus/ZKMsgBox.h"
 #include "support/EngineFixture.h"
 
@@ -15,16 +16,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Input::Init();
-        engine::GameObject* root = engine::GameObject::Create("MsgBox");
-        box_ = root->AddComponent<ZKMsgBox>();
-        auto part = [&](const char* name) { return engine::GameObject::Create(name, root->transform()); };
-        box_->PanelParent = part("Panel");
-        box_->ScaleParent = part("Scale");
-        box_->TitleLabel = part("Title");
-        box_->MainTextLabel = part("Text");
-        box_->ButtonYes = part("Yes");
-        box_->ButtonNo = part("No");
-        box_->ButtonOk = part("Ok");
+        box_ = testsupport::WiredMsgBox();
     }
     void TearDown() override {
         engine::Input::Shutdown();

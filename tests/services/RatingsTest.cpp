@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "menus/IMenuManager.h"
+#include "menus/WiredMsgBox.h"
 #include "menus/ZKMsgBox.h"
 #include "services/ZKRateMe.h"
 #include "services/ZKRatingsManager.h"
@@ -24,22 +25,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    // A message box with every part it needs to show.
-    ZKMsgBox* WiredBox() {
-        engine::GameObject* root = engine::GameObject::Create("MsgBox");
-        auto* box = root->AddComponent<ZKMsgBox>();
-        auto part = [&](const char* name) { return engine::GameObject::Create(name, root->transform()); };
-        box->PanelParent = part("Panel");
-        box->ScaleParent = part("Scale");
-        box->TitleLabel = part("Title");
-        box->MainTextLabel = part("Text");
-        box->ButtonYes = part("Yes");
-        box->ButtonNo = part("No");
-        box->ButtonOk = part("Ok");
-        box->RateIcon = part("RateIcon");
-        box->LumesseIcon = part("LumesseIcon");
-        return box;
-    }
+    ZKMsgBox* WiredBox() { return testsupport::WiredMsgBox(); }
 };
 
 TEST_F(RatingsTest, TheFirstUseInALaunchCountsOneLaunch) {
