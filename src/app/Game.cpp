@@ -53,10 +53,8 @@ int RunGame(const LaunchOptions& options) {
     const auto dataDir = engine::Prefs::DefaultDirectory(options.dataDir);
     engine::Application::SetDataDirectory(dataDir.string());
     if (!options.deviceModel.empty()) engine::Application::SetDeviceModel(options.deviceModel);
-    if (!engine::Prefs::Open(dataDir / engine::Prefs::kFileName)) {
-        engine::Log::Warning("saved progress cannot be kept this time: the store did not open");
-        engine::Prefs::OpenInMemory();
-    }
+    // A store that cannot be written still runs the session on what it could read, and says so.
+    engine::Prefs::Open(dataDir / engine::Prefs::kFileName);
     RegisterAllComponents();
 
     engine::EngineOptions engineOptions;

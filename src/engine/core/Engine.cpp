@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/Application.h"
+#include "engine/core/PlayerNotice.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -87,6 +88,7 @@ void Engine::ResetForTests() {
     SceneManager::Reset();
     Time::Reset();
     Application::ClearQuit();
+    PlayerNotice::SetPresenter({});
     for (auto& list : hooks) list.clear();
     ++hookEpoch;
     options = EngineOptions{};
