@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Application.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "foundation/persistence/PlayerData.h"
@@ -73,12 +74,15 @@ void csKorrin::Start() {
 }
 
 bool csKorrin::LoadLevelData() {
-    // Bad level data ends the start-up here; the game keeps running without a track.
+    // Bad level data ends the start-up here, and the program after this frame.
     try {
         ZKTileLoader::Load("ServerData_tiles");
         ZKSegmentLoader::Load("ServerData_segments");
     } catch (const std::exception& e) {
-        engine::Log::Exception(std::string("csKorrin: the level data cannot be used: ") + e.what());
+        const std::string message = std::string("csKorrin: the level data cannot be used: ") + e.what();
+        engine::Log::Exception(message);
+        // Without a track there is no game to play.
+        engine::Application::QuitWithError(message);
         return false;
     }
     return true;
