@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "foundation/persistence/PlayerData.h"
 #include "foundation/state/GameData.h"
+#include "foundation/util/SaturatingAdd.h"
 #include "leveldata/ZKSegmentLoader.h"
 #include "leveldata/ZKTileLoader.h"
 #include "menus/DrawingSettings.h"
@@ -66,7 +67,7 @@ void csKorrin::Start() {
     GameData::tileOffsetY = 0.0f;
     engine::Time::SetTargetFrameRate(60);
     SetBarExternal();
-    PlayerData::SetNumTimesPlayed(PlayerData::NumTimesPlayed() + 1);
+    PlayerData::SetNumTimesPlayed(SaturatingAdd(PlayerData::NumTimesPlayed(), 1));
     for (int i = 0; i < 10; ++i) CreateBuses();
     for (int i = 0; i < 3; ++i) CreateInitialObstacles();
     CreatePowerups();
