@@ -3,6 +3,7 @@
 // empty street or on the loading screen.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ TEST_P(BrokenContentTest, ThePlayerIsShownTheMessage) {
     options.frames = 600;
     options.dataDir = (folder_.Path() / "data").string();
     const int status = app::RunGame(options);
+    // A headless game takes the stop signals; this process gives them back.
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
     unsetenv("VELLORA_RESOURCES");
     engine::Engine::ResetForTests();
     engine::Resources::UseDefaultRoots();

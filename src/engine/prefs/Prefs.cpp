@@ -190,11 +190,11 @@ bool Reattach() {
     if (s.givenUp || s.file.empty()) return false;
     std::string why;
     PrefsOpenResult result = OpenFile(why);
-    if (result == PrefsOpenResult::Damaged) {
+    // A session that read all that could be read replaces a damaged file; one that could not
+    // leaves it for the next launch to rescue.
+    if (result == PrefsOpenResult::Damaged && s.complete) {
         if (const auto moved = MovePrefsFileAside(s.file, UnixNow())) {
-            // What this session holds is all that is left to carry over.
             MarkAllDirty();
-            s.complete = true;
             WarnKeptAside(*moved, why);
             result = OpenFile(why);
         }
