@@ -149,7 +149,8 @@ bool WritePage(const Page& page, const std::vector<std::pair<std::string, std::s
 }  // namespace
 
 bool WriteAtlas(const std::vector<DrawnSprite>& sprites, const std::vector<std::pair<std::string, std::string>>& aliases,
-                const std::filesystem::path& folder, const std::string& resourcePrefix, const std::string& stem) {
+                const std::filesystem::path& folder, const std::string& resourcePrefix, const std::string& stem,
+                AtlasLayout& layout) {
     std::vector<const DrawnSprite*> rest;
     for (const DrawnSprite& s : sprites) rest.push_back(&s);
     std::filesystem::create_directories(folder);
@@ -164,6 +165,9 @@ bool WriteAtlas(const std::vector<DrawnSprite>& sprites, const std::vector<std::
         }
         const std::string file = n == 1 ? stem : stem + std::to_string(n);
         if (!WritePage(page, aliases, folder, resourcePrefix + file, file)) return false;
+        layout.pageSizes.emplace_back(page.width, page.height);
+        for (const Placed& p : page.placed)
+            layout.spots[p.sprite->art->name] = {n, p.x, p.y, p.sprite->picture.Width(), p.sprite->picture.Height()};
         if (!rest.empty()) std::fprintf(stderr, "uiart: warning: the sprites do not fit one page\n");
     }
     // Pages left from an earlier, larger atlas would still be found by name.

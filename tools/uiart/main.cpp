@@ -1,5 +1,7 @@
 // Draws the game's UI art and writes it as the atlas "UI/Atlas" (UI/Atlas.png, UI/Atlas.json)
-// into the folder given on the command line; the lettering uses the display font given second.
+// into the folder given on the command line, with two scenes to look at it in the game
+// (scenes/uiart_preview.json, scenes/uiart_samples.json); the lettering uses the display font
+// given second.
 //
 // Sprite names, by family (sizes in pixels of the 640 x 960 layout; * marks 9-slice skins that
 // carry a "border"):
@@ -42,6 +44,7 @@
 
 #include "AtlasWriter.h"
 #include "Book.h"
+#include "PreviewScene.h"
 
 namespace {
 
@@ -82,8 +85,13 @@ int main(int argc, char** argv) {
         add(book);
     const auto drawn = DrawAll(book);
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / "UI";
-    if (!uiart::WriteAtlas(drawn, book.Aliases(), folder, "UI/", "Atlas")) {
+    uiart::AtlasLayout layout;
+    if (!uiart::WriteAtlas(drawn, book.Aliases(), folder, "UI/", "Atlas", layout)) {
         std::fprintf(stderr, "vellora_uiart: cannot write the atlas into %s\n", folder.string().c_str());
+        return 1;
+    }
+    if (!uiart::WritePreviewScenes(book, layout, std::filesystem::path(argv[1]) / "scenes", "UI/Atlas")) {
+        std::fprintf(stderr, "vellora_uiart: cannot write the preview scenes\n");
         return 1;
     }
     return 0;
