@@ -44,8 +44,11 @@ void AddBar(Book& book, const BarStyle& bar) {
         if (bar.vertical) return RoundBox(vec2(thick * 0.5f, (from + to) * 0.5f), vec2(r, (to - from) * 0.5f - pad), r);
         return RoundBox(vec2((from + to) * 0.5f, thick * 0.5f), vec2((to - from) * 0.5f - pad, r), r);
     };
-    const int slice = static_cast<int>(thick * 0.5f) + 2;
-    book.AddSliced(bar.name + "_back", w, h, {slice, slice, slice, slice}, [=](Canvas& c) {
+    // The round ends stay whole along the bar; across it nothing needs to stretch.
+    const int end = static_cast<int>(thick * 0.5f) + 2, across = static_cast<int>(thick * 0.5f);
+    const std::array<int, 4> border = bar.vertical ? std::array<int, 4>{across, end, across, end}
+                                                   : std::array<int, 4>{end, across, end, across};
+    book.AddSliced(bar.name + "_back", w, h, border, [=](Canvas& c) {
         const Shape track = box(0.0f, static_cast<float>(along), 3.0f);
         Outline(c, track, 3.0f);
         c.Fill(track, Hex(0x1c1840, 0.78f));
@@ -60,7 +63,7 @@ void AddBar(Book& book, const BarStyle& bar) {
         c.FillInside(Grow(shine, -3.0f), s, Flat(WithAlpha(palette::kWhite, 0.4f)));
         c.Fill(Subtract(s, Move(s, bar.vertical ? vec2(-3.0f, 0.0f) : vec2(0.0f, -3.0f))), WithAlpha(bar.fill.dark, 0.7f));
     };
-    book.AddSliced(bar.name + "_fill", w, h, {slice, slice, slice, slice},
+    book.AddSliced(bar.name + "_fill", w, h, border,
                    [=](Canvas& c) { paintFill(c, box(0.0f, static_cast<float>(along), inset)); });
     const int cap = static_cast<int>(thick * 0.5f);
     const float a = static_cast<float>(along);

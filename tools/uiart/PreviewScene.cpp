@@ -107,8 +107,8 @@ Json SamplesScene(const std::string& atlasPath) {
     for (int s : sizes) {
         const float line = static_cast<float>(s) * 1.25f;
         y -= line * 0.5f;
-        children.push_back(Text("Display " + std::to_string(s), {-930.0f, y}, "Display-Bold", s, "SCORE 1,234 Are You Sure?"));
-        children.push_back(Text("Text " + std::to_string(s), {-10.0f, y}, "Text-Regular", s, "Collect 2,500 coins today"));
+        children.push_back(Text("Display " + std::to_string(s), {-930.0f, y}, "Display-Bold", s, "SCORE 1,234 YES"));
+        children.push_back(Text("Text " + std::to_string(s), {-10.0f, y}, "Text-Regular", s, "Collect 2,500 coins"));
         y -= line * 0.5f + 8.0f;
     }
     const struct {
