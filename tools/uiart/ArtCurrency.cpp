@@ -84,7 +84,7 @@ void AddPrizeIcons(Book& book) {
     book.Add("icon_rating", 128, 128, [](Canvas& c) { picture::GoldStar(c, vec2(64.0f, 62.0f), 56.0f); });
     book.Add("icon_mascot", 128, 128, [](Canvas& c) { Mascot(c, vec2(64.0f, 62.0f), 56.0f); });
     book.Add("icon_mascot_large", 200, 200, [](Canvas& c) { Mascot(c, vec2(100.0f, 97.0f), 90.0f); });
-    book.Add("icon_mystery_box", 128, 128, [](Canvas& c) { picture::MysteryBox(c, vec2(64.0f, 66.0f), 56.0f); });
+    book.Add("icon_mystery_box", 128, 128, [face = &book.Display()](Canvas& c) { picture::MysteryBox(c, vec2(64.0f, 66.0f), 56.0f, face); });
     const TypeFace* face = &book.Display();
     book.Add("icon_card", 128, 128, [face](Canvas& c) {
         for (int i = 0; i < 2; ++i) {

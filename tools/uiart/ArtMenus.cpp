@@ -47,13 +47,13 @@ void Logo(Canvas& c, const TypeFace& face) {
 void PaintSplat(Canvas& c, const Swatch& sw) {
     const vec2 o(static_cast<float>(c.Width()) * 0.5f, static_cast<float>(c.Height()) * 0.5f);
     const vec2 radii = o - vec2(70.0f, 60.0f);
-    const Shape blob = [=](vec2 p) {
+    const Shape blob = Normalised([=](vec2 p) {
         const vec2 d = (p - o) / radii;
         const float a = std::atan2(d.y, d.x);
-        const float n = stb_perlin_noise3(std::cos(a) * 2.2f, std::sin(a) * 2.2f, 0.5f, 0, 0, 0) * 0.16f +
+        const float n = stb_perlin_noise3(std::cos(a) * 1.6f, std::sin(a) * 1.6f, 2.3f, 0, 0, 0) * 0.12f +
                         stb_perlin_noise3(std::cos(a) * 6.0f, std::sin(a) * 6.0f, 3.5f, 0, 0, 0) * 0.07f;
-        return (glm::length(d) - (1.0f + n)) * std::min(radii.x, radii.y) * 0.8f;
-    };
+        return (glm::length(d) - (1.0f + n)) * std::min(radii.x, radii.y);
+    });
     std::vector<Shape> parts{blob};
     const vec2 drops[] = {{0.94f, -0.7f}, {-0.95f, 0.55f}, {1.02f, 0.4f}, {-0.82f, -0.86f}, {0.2f, 1.1f}, {-0.3f, -1.08f}};
     const float sizes[] = {16.0f, 20.0f, 11.0f, 13.0f, 12.0f, 9.0f};
@@ -65,7 +65,7 @@ void PaintSplat(Canvas& c, const Swatch& sw) {
     const Shape splat = Union(parts);
     c.Soft(Move(splat, vec2(0.0f, 8.0f)), Hex(0x140c30, 0.25f), 8.0f);
     c.Fill(splat, Radial(o + vec2(-radii.x * 0.3f, -radii.y * 0.4f), radii.x * 1.4f, sw.light, sw.mid));
-    c.Fill(Subtract(splat, Move(splat, vec2(0.0f, -8.0f))), WithAlpha(sw.dark, 0.5f));
+    c.Fill(Subtract(splat, Move(splat, vec2(0.0f, -5.0f))), WithAlpha(sw.dark, 0.35f));
 }
 
 void Starburst(Canvas& c) {

@@ -165,7 +165,7 @@ void AddIcons(Book& book) {
         Emboss(c, symbol::Chevron(o + vec2(0.0f, -14.0f), 64.0f, 270.0f), 4.0f);
         Emboss(c, symbol::Chevron(o + vec2(0.0f, 14.0f), 64.0f, 270.0f), 4.0f);
     });
-    book.Add("powerup_mystery_box", 128, 128, [=](Canvas& c) { picture::MysteryBox(c, o + vec2(0.0f, 2.0f), r); });
+    book.Add("powerup_mystery_box", 128, 128, [=](Canvas& c) { picture::MysteryBox(c, o + vec2(0.0f, 2.0f), r, face); });
     book.Add("powerup_helmet", 128, 128, [=](Canvas& c) { Helmet(c, o + vec2(0.0f, 10.0f), 86.0f); });
     book.Add("powerup_jetpack", 128, 128, [=](Canvas& c) { Jetpack(c, o + vec2(0.0f, -14.0f), 96.0f); });
     book.Add("powerup_hoverboard", 128, 128, [=](Canvas& c) { Hoverboard(c, o + vec2(0.0f, -6.0f), 88.0f); });

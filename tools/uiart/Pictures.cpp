@@ -65,7 +65,7 @@ void EmptyStar(Canvas& c, vec2 centre, float r) {
     c.Fill(Subtract(star, Move(star, vec2(0.0f, r * 0.1f))), WithAlpha(palette::kInk, 0.45f));
 }
 
-void MysteryBox(Canvas& c, vec2 centre, float r) {
+void MysteryBox(Canvas& c, vec2 centre, float r, const TypeFace* face) {
     const vec2 top(0.0f, -0.62f), right(0.58f, -0.3f), left(-0.58f, -0.3f), mid(0.0f, 0.02f);
     const vec2 bl(-0.58f, 0.38f), br(0.58f, 0.38f), bottom(0.0f, 0.7f);
     const Shape cube = Polygon(Points(centre, r, {top, right, br, bottom, bl, left}), r * 0.04f);
@@ -79,8 +79,14 @@ void MysteryBox(Canvas& c, vec2 centre, float r) {
     const Color gold = palette::kGold.mid, goldDark = palette::kGold.dark;
     c.FillInside(Stroke(Points(centre, r, {{-0.29f, -0.46f}, {0.29f, -0.14f}}), r * 0.07f), cube, Flat(palette::kGold.light));
     c.FillInside(Stroke(Points(centre, r, {{0.29f, -0.46f}, {-0.29f, -0.14f}}), r * 0.07f), cube, Flat(palette::kGold.light));
-    c.FillInside(Stroke(Points(centre, r, {{-0.29f, -0.14f}, {-0.29f, 0.56f}}), r * 0.07f), cube, Flat(gold));
-    c.FillInside(Stroke(Points(centre, r, {{0.29f, -0.14f}, {0.29f, 0.56f}}), r * 0.07f), cube, Flat(goldDark));
+    c.FillInside(Stroke(Points(centre, r, {{0.0f, 0.02f}, {0.0f, 0.7f}}), r * 0.08f), cube, Flat(gold));
+    if (face) {
+        for (float side : {-1.0f, 1.0f}) {
+            const vec2 at = centre + vec2(side * 0.3f, 0.2f) * r;
+            Emboss(c, face->Text("?", at, r * 0.36f), std::max(2.0f, r * 0.05f), side < 0 ? palette::kWhite : Hex(0xe6d6ff),
+                   r * 0.03f);
+        }
+    }
     for (float side : {-1.0f, 1.0f}) {
         const Shape loop = Turn(Ellipse(centre + vec2(side * 0.2f, -0.66f) * r, vec2(0.2f, 0.12f) * r), centre + vec2(side * 0.2f, -0.66f) * r, side * -20.0f);
         Outline(c, loop, r * 0.05f);

@@ -11,7 +11,8 @@ void Coin(Canvas& c, vec2 centre, float r);
 void Gem(Canvas& c, vec2 centre, float r);
 void GoldStar(Canvas& c, vec2 centre, float r, const Swatch& sw = palette::kGold);
 void EmptyStar(Canvas& c, vec2 centre, float r);
-void MysteryBox(Canvas& c, vec2 centre, float r);
+// With `face`, a question mark on each side.
+void MysteryBox(Canvas& c, vec2 centre, float r, const TypeFace* face = nullptr);
 // Lettering: the word filled with a top-to-bottom gradient, an ink outline and a drop.
 void Word(Canvas& c, const Shape& text, float top, float bottom, Color fillTop, Color fillBottom, float outline,
           float drop = 4.0f);

@@ -152,6 +152,14 @@ Shape Scale(Shape s, vec2 pivot, float factor) {
     return [=](vec2 p) { return s(pivot + (p - pivot) / factor) * factor; };
 }
 
+Shape Normalised(Shape s) {
+    return [=](vec2 p) {
+        const float e = 0.5f;
+        const vec2 g((s(p + vec2(e, 0.0f)) - s(p - vec2(e, 0.0f))) / (2.0f * e), (s(p + vec2(0.0f, e)) - s(p - vec2(0.0f, e))) / (2.0f * e));
+        return s(p) / std::max(glm::length(g), 1.0f);
+    };
+}
+
 Shape MirrorX(Shape s, float axis) {
     return [=](vec2 p) { return s(vec2(axis - std::abs(p.x - axis), p.y)); };
 }

@@ -44,6 +44,9 @@ Shape Move(Shape s, vec2 by);
 Shape Turn(Shape s, vec2 pivot, float degrees);
 // Scaled about `pivot`; distances scale with it.
 Shape Scale(Shape s, vec2 pivot, float factor);
+// A field that is only roughly a distance (warped by noise), divided by its slope so edges
+// shade evenly and the search for pixels never steps over them.
+Shape Normalised(Shape s);
 // Mirrored left to right about the vertical line x = `axis`, and kept whole on both sides.
 Shape MirrorX(Shape s, float axis);
 

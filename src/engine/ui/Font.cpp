@@ -93,7 +93,7 @@ bool Font::Bake(const std::vector<unsigned char>& ttf, float pixelHeight) {
     ascent_ = ascent * scale_;
     descent_ = descent * scale_;
     lineHeight_ = (ascent - descent + gap) * scale_;
-    for (const auto& [w, h] : {std::pair{512, 512}, {1024, 1024}, {2048, 1024}, {2048, 2048}}) {
+    for (const auto& [w, h] : {std::pair{1024, 1024}, {2048, 1024}, {2048, 2048}}) {
         if (!Pack(w, h)) continue;
         glyphs_ = ladder_[kBaseRung].glyphs;
         if (auto q = glyphs_.find(U'?'); q != glyphs_.end()) fallback_ = q->second;
