@@ -1,9 +1,11 @@
 #include "engine/core/Engine.h"
 
 #include <chrono>
+#include <deque>
 #include <thread>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guard.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -14,11 +16,20 @@ namespace engine {
 
 namespace {
 EngineOptions options;
-std::vector<std::function<void()>> hooks[static_cast<int>(FramePhase::Shutdown) + 1];
+// A deque, so a hook that adds hooks (a module starting on first use) leaves the running one in place.
+std::deque<std::function<void()>> hooks[static_cast<int>(FramePhase::Shutdown) + 1];
 std::uint64_t hookEpoch = 1;
 
+constexpr const char* kPhaseNames[] = {"poll-input hook", "after-update hook", "after-late hook",
+                                       "render hook",     "end-of-frame hook", "shutdown hook"};
+
 void RunHooks(FramePhase phase) {
-    for (const auto& hook : hooks[static_cast<int>(phase)]) hook();
+    const auto& list = hooks[static_cast<int>(phase)];
+    // By index: hooks added meanwhile run in this pass too.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::function<void()>& hook = list[i];
+        Guard::Run(kPhaseNames[static_cast<int>(phase)], "", hook.target_type(), [&hook] { hook(); });
+    }
 }
 }  // namespace
 
@@ -47,6 +58,7 @@ void Engine::Frame(double realSeconds) {
     RunHooks(FramePhase::AfterUpdate);
     world.RunLateUpdates();
     RunHooks(FramePhase::AfterLate);
+    world.RunGuiPass();
     RunHooks(FramePhase::Render);
     routines.ResumeEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
@@ -90,6 +102,7 @@ void Engine::ResetForTests() {
     for (auto& list : hooks) list.clear();
     ++hookEpoch;
     options = EngineOptions{};
+    Guard::ForgetReported();
 }
 
 }  // namespace engine

@@ -36,6 +36,7 @@ public:
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
+    void RunGuiPass();
     void FlushDestroyed();
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationFocus(bool focused);
@@ -91,6 +92,7 @@ private:
         Ref<GameObject> object;
         float at;
     };
+    void RunEachStarted(const char* callback, void (Behaviour::*step)());
     void MarkForDestroy(GameObject* object);
     void ReleaseObject(GameObject* object);
     void CompactBehaviours();
