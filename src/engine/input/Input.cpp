@@ -20,6 +20,19 @@ std::vector<std::function<void(const void*)>>& NativeListeners() {
     static std::vector<std::function<void(const void*)>> listeners;
     return listeners;
 }
+
+std::function<bool(const glm::vec2&)>& OverlayHitTest() {
+    static std::function<bool(const glm::vec2&)> covers;
+    return covers;
+}
+
+void ClaimTouchesOnTheOverlay() {
+    const auto& covers = OverlayHitTest();
+    if (!covers) return;
+    for (const Touch& t : TheInput().Touches()) {
+        if (t.phase == TouchPhase::Began && covers(t.position)) TheInput().Claim(t.fingerId);
+    }
+}
 }  // namespace
 
 void Input::Init() {
@@ -36,6 +49,7 @@ void Input::Init() {
 void Input::Shutdown() {
     TheInput().Reset();
     NativeListeners().clear();
+    OverlayHitTest() = nullptr;
 }
 
 bool Input::LoadScript(std::string_view text, std::string* error) { return TheInput().LoadScript(text, error); }
@@ -66,6 +80,7 @@ Touch Input::GetTouch(int index) {
 }
 
 void Input::ClaimTouch(int fingerId) { TheInput().Claim(fingerId); }
+void Input::SetOverlayHitTest(std::function<bool(const glm::vec2&)> covers) { OverlayHitTest() = std::move(covers); }
 bool Input::IsTouchClaimed(int fingerId) { return TheInput().Claimed(fingerId); }
 
 glm::vec2 Input::MousePosition() { return TheInput().Mouse(); }
@@ -87,6 +102,7 @@ void Input::Poll(double now) {
     TheInput().BeginPoll(now);
     if (RenderSystem::NativeWindow() != nullptr) detail::PumpSdlEvents(TheInput(), NativeListeners());
     TheInput().EndPoll();
+    ClaimTouchesOnTheOverlay();
 }
 
 void Input::AddNativeEventListener(std::function<void(const void*)> listener) {

@@ -38,6 +38,10 @@ public:
     // The claim ends with the touch.
     static void ClaimTouch(int fingerId);
     static bool IsTouchClaimed(int fingerId);
+    // A layer drawn over the game and its UI (the immediate-mode GUI) says which screen points
+    // (pixels, y up) it covers; a touch that begins there is claimed for it during the poll,
+    // before anything reads the frame's touches. None: nothing is drawn over the game.
+    static void SetOverlayHitTest(std::function<bool(const glm::vec2&)> covers);
 
     // The mouse (or the last touch) in pixels, y up from the bottom; buttons 0 left, 1 right,
     // 2 middle.
