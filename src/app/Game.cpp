@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Reachability.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
@@ -38,6 +39,18 @@ bool StartWindowAndInput(const LaunchOptions& options) {
     return false;
 }
 
+// The first check starts now, so its answer is in by the time a screen asks.
+void StartReachability(const LaunchOptions& options) {
+    using engine::NetworkReachability;
+    if (options.internet == "on") {
+        engine::Reachability::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
+    } else if (options.internet == "off" || options.headless) {
+        engine::Reachability::Force(NetworkReachability::NotReachable);
+    } else {
+        engine::Reachability::Internet();
+    }
+}
+
 // The bot plays from the first scene on, through every scene load.
 void StartBot() {
     BotReport::Clear();
@@ -53,6 +66,7 @@ int RunGame(const LaunchOptions& options) {
     const auto dataDir = engine::Prefs::DefaultDirectory(options.dataDir);
     engine::Application::SetDataDirectory(dataDir.string());
     if (!options.deviceModel.empty()) engine::Application::SetDeviceModel(options.deviceModel);
+    StartReachability(options);
     if (!engine::Prefs::Open(dataDir / engine::Prefs::kFileName)) {
         engine::Log::Warning("saved progress cannot be kept this time: the store did not open");
         engine::Prefs::OpenInMemory();
