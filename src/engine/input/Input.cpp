@@ -16,11 +16,6 @@ namespace engine {
 namespace {
 using detail::TheInput;
 
-std::vector<std::function<void(const void*)>>& NativeListeners() {
-    static std::vector<std::function<void(const void*)>> listeners;
-    return listeners;
-}
-
 std::function<bool(const glm::vec2&)>& OverlayHitTest() {
     static std::function<bool(const glm::vec2&)> covers;
     return covers;
@@ -48,7 +43,6 @@ void Input::Init() {
 
 void Input::Shutdown() {
     TheInput().Reset();
-    NativeListeners().clear();
     OverlayHitTest() = nullptr;
 }
 
@@ -100,13 +94,9 @@ glm::vec3 Input::Acceleration() { return TheInput().Acceleration(); }
 
 void Input::Poll(double now) {
     TheInput().BeginPoll(now);
-    if (RenderSystem::NativeWindow() != nullptr) detail::PumpSdlEvents(TheInput(), NativeListeners());
+    if (RenderSystem::NativeWindow() != nullptr) detail::PumpSdlEvents(TheInput());
     TheInput().EndPoll();
     ClaimTouchesOnTheOverlay();
-}
-
-void Input::AddNativeEventListener(std::function<void(const void*)> listener) {
-    NativeListeners().push_back(std::move(listener));
 }
 
 }  // namespace engine

@@ -67,9 +67,6 @@ public:
     // Reads the window's events and the script, then works out this frame's state. The frame
     // hook calls it; tests may call it directly with the time it should see.
     static void Poll(double now);
-
-    // Engine-internal: every raw SDL event before input reads it (the editor GUI wants them).
-    static void AddNativeEventListener(std::function<void(const void*)> listener);
 };
 
 }  // namespace engine

@@ -141,11 +141,10 @@ void OnEvent(InputState& state, const SDL_Event& e, bool& paused) {
 
 }  // namespace
 
-void PumpSdlEvents(InputState& state, const std::vector<std::function<void(const void*)>>& listeners) {
+void PumpSdlEvents(InputState& state) {
     static bool paused = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        for (const auto& listener : listeners) listener(&e);
         RenderSystem::HandleNativeEvent(&e);
         OnEvent(state, e, paused);
     }
