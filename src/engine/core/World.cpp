@@ -147,13 +147,14 @@ void World::RunStarts() {
 
 void World::RunUpdates() { RunEachStarted("Update", &Behaviour::Update); }
 void World::RunLateUpdates() { RunEachStarted("LateUpdate", &Behaviour::LateUpdate); }
-void World::RunGuiPass() { RunEachStarted("OnGUI", &Behaviour::OnGUI); }
+void World::RunGuiPass() { RunEachStarted("OnGUI", &Behaviour::OnGUI, &Behaviour::guiless_); }
 
-void World::RunEachStarted(const char* callback, void (Behaviour::*step)()) {
+void World::RunEachStarted(const char* callback, void (Behaviour::*step)(), bool Behaviour::*leftOut) {
     // Behaviours made during the pass wait for the next frame.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
+        if (leftOut && b->*leftOut) continue;
         if (b->started_ && b->enabledCalled_ && !b->destroyed_) Guarded(b, callback, [b, step] { (b->*step)(); });
     }
 }

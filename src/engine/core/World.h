@@ -92,7 +92,8 @@ private:
         Ref<GameObject> object;
         float at;
     };
-    void RunEachStarted(const char* callback, void (Behaviour::*step)());
+    // `leftOut`: a flag that keeps a behaviour out of the pass.
+    void RunEachStarted(const char* callback, void (Behaviour::*step)(), bool Behaviour::*leftOut = nullptr);
     void MarkForDestroy(GameObject* object);
     void ReleaseObject(GameObject* object);
     void CompactBehaviours();

@@ -85,7 +85,9 @@ void FeedFromInput(ImGuiIO& io) {
     io.MouseWheel = Input::MouseScrollDelta();
     for (int k = 0; k < ImGuiKey_COUNT; ++k) {
         const int index = io.KeyMap[k];
-        if (index > 0 && index < static_cast<int>(KeyCode::Count)) io.KeysDown[index] = Input::GetKey(static_cast<KeyCode>(index));
+        if (index > 0 && index < static_cast<int>(KeyCode::Count)) {
+            io.KeysDown[index] = Input::GetKey(static_cast<KeyCode>(index));
+        }
     }
     io.KeyShift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
     io.KeyCtrl = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
@@ -196,7 +198,8 @@ void GuiFrame::End(bool draw) {
     if (!open) return;
     static bool warned = false;
     if (scopes.size() > 1 && !warned) {
-        Log::Warning(std::string("gui: a ") + ScopeName(scopes.back().scope) + " was begun without its end; closed at the frame's end");
+        Log::Warning(std::string("gui: a ") + ScopeName(scopes.back().scope) +
+                     " was begun without its end; closed at the frame's end");
         warned = true;
     }
     while (!scopes.empty()) {

@@ -112,7 +112,9 @@ NetworkReachability Reachability::Internet() {
     if (s.forced) return *s.forced;
     const auto now = Clock::now();
     if (s.running && s.running->done) {
-        s.last = s.running->reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+        // A desktop reaches the internet over its local network.
+        s.last = s.running->reachable ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                      : NetworkReachability::NotReachable;
         s.lastCheck = now;
         s.running.reset();
     }

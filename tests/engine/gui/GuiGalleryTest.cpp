@@ -14,8 +14,8 @@ using guitest::GuiTest;
 TEST_F(GuiTest, TheGalleryDrawsEachPageAndItsPopupWithoutAStrayBeginOrEnd) {
     auto* gallery = GameObject::Create("GUI Gallery")->AddComponent<GuiGallery>();
     Frames(2);
-    // The window stands in the bottom right corner; its four tabs run along its top.
-    const glm::vec2 corner{540.0f - 270.0f, 960.0f - 350.0f};
+    // The window stands in the top right corner; its four tabs run along its top.
+    const glm::vec2 corner{540.0f - 270.0f, 10.0f};
     for (int page : {1, 2, 3, 0}) {
         Tap(corner + glm::vec2(38.0f + 60.0f * static_cast<float>(page), 41.0f), 4);
         EXPECT_EQ(gallery->Page(), page);

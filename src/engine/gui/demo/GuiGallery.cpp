@@ -29,9 +29,8 @@ const std::vector<std::string>& CellTypes() {
 }  // namespace
 
 void GuiGallery::Start() {
-    // Bottom right, clear of the middle of a landscape screen and of the top of a portrait one.
-    rect_ = {static_cast<float>(Screen::Width()) - kWidth - 10.0f, static_cast<float>(Screen::Height()) - kHeight - 10.0f,
-             kWidth, kHeight};
+    // Top right: clear of the middle of a landscape screen and of the buttons low on a portrait one.
+    rect_ = {static_cast<float>(Screen::Width()) - kWidth - 10.0f, 10.0f, kWidth, kHeight};
     popupRect_ = {rect_.x - 210.0f, rect_.y, 200.0f, 120.0f};
     tabStyle_ = Gui::Skin().button;
     tabStyle_.padding = {2.0f, 3.0f};
@@ -39,7 +38,8 @@ void GuiGallery::Start() {
     redButton_ = Gui::Skin().button;
     redButton_.textColor = {1.0f, 0.3f, 0.3f, 1.0f};
     swatch_ = Texture2D::Generate(32, 8, [](int x, int y) {
-        return glm::vec4(static_cast<float>(x) / 31.0f, 0.5f + 0.06f * static_cast<float>(y), 1.0f - static_cast<float>(x) / 31.0f, 1.0f);
+        const float across = static_cast<float>(x) / 31.0f;
+        return glm::vec4(across, 0.5f + 0.06f * static_cast<float>(y), 1.0f - across, 1.0f);
     });
 }
 
