@@ -88,14 +88,10 @@ bool SliderBar(float& value, float min, float max, float width, float height, fl
     return changed;
 }
 
-}  // namespace
-
-// Controls at a rectangle.
-
-void Gui::Label(const GuiRect& rect, std::string_view text, const GuiStyle* style) {
-    ControlScope control(false, false);
+// A label or a box: its background and text over the rectangle.
+void TextAt(const GuiRect& rect, std::string_view text, const GuiStyle& look, bool takesInput) {
+    ControlScope control(takesInput, false);
     const AtRect at(rect);
-    const GuiStyle& look = Or(style, TheGui().skin.label);
     const ImVec2 min = detail::ToScreen({rect.x, rect.y});
     const ImVec2 max(min.x + rect.width, min.y + rect.height);
     detail::DrawBackground(ImGui::GetWindowDrawList(), look, look.background, min, max);
@@ -103,16 +99,17 @@ void Gui::Label(const GuiRect& rect, std::string_view text, const GuiStyle* styl
     control.Finish(rect, false);
 }
 
+}  // namespace
+
+// Controls at a rectangle.
+
+void Gui::Label(const GuiRect& rect, std::string_view text, const GuiStyle* style) {
+    TextAt(rect, text, Or(style, TheGui().skin.label), false);
+}
+
 void Gui::Box(const GuiRect& rect, std::string_view text, const GuiStyle* style) {
     // A box is a panel: what begins on it is the GUI's.
-    ControlScope control(true, false);
-    const AtRect at(rect);
-    const GuiStyle& look = Or(style, TheGui().skin.box);
-    const ImVec2 min = detail::ToScreen({rect.x, rect.y});
-    const ImVec2 max(min.x + rect.width, min.y + rect.height);
-    detail::DrawBackground(ImGui::GetWindowDrawList(), look, look.background, min, max);
-    detail::DrawText(ImGui::GetWindowDrawList(), look, min, max, text);
-    control.Finish(rect, false);
+    TextAt(rect, text, Or(style, TheGui().skin.box), true);
 }
 
 bool Gui::Button(const GuiRect& rect, std::string_view text, const GuiStyle* style) {

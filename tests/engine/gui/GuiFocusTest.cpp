@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <functional>
 #include <string>
 
 #include "GuiFixture.h"
@@ -42,15 +43,24 @@ struct NumberField {
     }
 };
 
-TEST_F(GuiTest, ANamedTextFieldHoldsFocusWhileTypedInAndReturnReleasesItInThatSamePass) {
+class GuiFocusTest : public GuiTest {
+protected:
+    // The field in an inspector window, with `more` drawn after it.
+    void Show(const std::function<void()>& more = {}) {
+        body->body = [this, more] {
+            Gui::BeginWindow(1, "Inspector", window);
+            field.Draw();
+            rect = Gui::LastScreenRect();
+            if (more) more();
+            Gui::EndWindow();
+        };
+    }
     NumberField field;
     GuiRect rect;
-    body->body = [&] {
-        Gui::BeginWindow(1, "Inspector", window);
-        field.Draw();
-        rect = Gui::LastScreenRect();
-        Gui::EndWindow();
-    };
+};
+
+TEST_F(GuiFocusTest, ANamedTextFieldHoldsFocusWhileTypedInAndReturnReleasesItInThatSamePass) {
+    Show();
     Frames(2);
     EXPECT_EQ(Gui::FocusedControl(), "");
     Tap(rect.Center());
@@ -70,17 +80,12 @@ TEST_F(GuiTest, ANamedTextFieldHoldsFocusWhileTypedInAndReturnReleasesItInThatSa
     EXPECT_FALSE(Gui::WantTextInput());
 }
 
-TEST_F(GuiTest, APressOnAnotherControlTakesTheFocusAndCommits) {
-    NumberField field;
-    GuiRect rect, other;
-    body->body = [&] {
-        Gui::BeginWindow(1, "Inspector", window);
-        field.Draw();
-        rect = Gui::LastScreenRect();
+TEST_F(GuiFocusTest, APressOnAnotherControlTakesTheFocusAndCommits) {
+    GuiRect other;
+    Show([&] {
         Gui::Button("Apply");
         other = Gui::LastScreenRect();
-        Gui::EndWindow();
-    };
+    });
     Frames(2);
     Tap(rect.Center());
     Press("End");
@@ -92,15 +97,8 @@ TEST_F(GuiTest, APressOnAnotherControlTakesTheFocusAndCommits) {
     EXPECT_FLOAT_EQ(field.value, 1.57f);
 }
 
-TEST_F(GuiTest, ReleasingFocusWithNothingFocusedChangesNothingAndUnparsableTextKeepsTheValue) {
-    NumberField field;
-    GuiRect rect;
-    body->body = [&] {
-        Gui::BeginWindow(1, "Inspector", window);
-        field.Draw();
-        rect = Gui::LastScreenRect();
-        Gui::EndWindow();
-    };
+TEST_F(GuiFocusTest, ReleasingFocusWithNothingFocusedChangesNothingAndAnEmptiedFieldKeepsTheValue) {
+    Show();
     Gui::FocusControl("");
     Frames(2);
     EXPECT_EQ(Gui::FocusedControl(), "");

@@ -111,15 +111,9 @@ StyleScope::StyleScope(const GuiStyle& style, Role role) {
     const bool border = style.borderColor.a > 0.0f;
     if (border) Color(ImGuiCol_Border, style.borderColor);
     switch (role) {
-        case Role::Button:
-            Color(ImGuiCol_Button, style.background);
-            Color(ImGuiCol_ButtonHovered, style.hoverBackground);
-            Color(ImGuiCol_ButtonActive, style.activeBackground);
-            break;
+        case Role::Button: States(ImGuiCol_Button, style); break;
         case Role::Frame:
-            Color(ImGuiCol_FrameBg, style.background);
-            Color(ImGuiCol_FrameBgHovered, style.hoverBackground);
-            Color(ImGuiCol_FrameBgActive, style.activeBackground);
+            States(ImGuiCol_FrameBg, style);
             Color(ImGuiCol_CheckMark, style.textColor);
             Color(ImGuiCol_SliderGrab, style.hoverBackground);
             Color(ImGuiCol_SliderGrabActive, style.activeBackground);
@@ -138,7 +132,6 @@ StyleScope::StyleScope(const GuiStyle& style, Role role) {
             Var(ImGuiStyleVar_ChildRounding, style.rounding);
             Var(ImGuiStyleVar_ChildBorderSize, border ? 1.0f : 0.0f);
             break;
-        case Role::Text: break;
     }
     if (role == Role::Button || role == Role::Frame) {
         Var(ImGuiStyleVar_FramePadding, style.padding);
@@ -155,6 +148,13 @@ StyleScope::~StyleScope() {
     if (font_) ImGui::PopFont();
     ImGui::PopStyleVar(vars_);
     ImGui::PopStyleColor(colors_);
+}
+
+void StyleScope::States(ImGuiCol rest, const GuiStyle& style) {
+    // ImGui keeps each control's three state colours side by side: at rest, hovered, held.
+    Color(rest, style.background);
+    Color(rest + 1, style.hoverBackground);
+    Color(rest + 2, style.activeBackground);
 }
 
 void StyleScope::Color(ImGuiCol slot, const glm::vec4& color) {

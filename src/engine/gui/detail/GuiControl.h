@@ -93,7 +93,7 @@ private:
 // border and font pushed onto ImGui for as long as it lives.
 class StyleScope {
 public:
-    enum class Role { Button, Frame, Window, Child, Text };
+    enum class Role { Button, Frame, Window, Child };
     StyleScope(const GuiStyle& style, Role role);
     ~StyleScope();
     StyleScope(const StyleScope&) = delete;
@@ -101,6 +101,7 @@ public:
 
 private:
     void Color(ImGuiCol slot, const glm::vec4& color);
+    void States(ImGuiCol rest, const GuiStyle& style);
     void Var(ImGuiStyleVar var, float value);
     void Var(ImGuiStyleVar var, const glm::vec2& value);
     int colors_ = 0;
