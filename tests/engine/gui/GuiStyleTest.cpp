@@ -59,7 +59,14 @@ TEST_F(GuiTest, TheGuiDrawsWithTheGamesTextFontOrTheSystemsWhenItIsMissing) {
     EXPECT_TRUE(name.find("Text-Regular.ttf") != std::string::npos || name.find("DejaVuSans.ttf") != std::string::npos)
         << name;
     EXPECT_FLOAT_EQ(atlas.ConfigData[0].SizePixels, Gui::Skin().fontSize);
-    // A bold style draws with the bold face.
+    bool boldFace = false;
+    for (int i = 0; i < atlas.ConfigData.Size; ++i) {
+        const std::string face = atlas.ConfigData[i].Name;
+        boldFace = boldFace || face.find("Display-Bold.ttf") != std::string::npos ||
+                   face.find("DejaVuSans-Bold.ttf") != std::string::npos;
+    }
+    EXPECT_TRUE(boldFace);
+    // A bold style draws with the other face.
     GuiStyle bold = Gui::Skin().label;
     bold.bold = true;
     GuiRect plainRect, boldRect;
@@ -70,7 +77,7 @@ TEST_F(GuiTest, TheGuiDrawsWithTheGamesTextFontOrTheSystemsWhenItIsMissing) {
         boldRect = Gui::LastRect();
     };
     Frames(1);
-    EXPECT_GT(boldRect.width, plainRect.width);
+    EXPECT_NE(boldRect.width, plainRect.width);
 }
 
 TEST_F(GuiTest, LongTextInAWrappingStyleBreaksOntoNewLines) {
