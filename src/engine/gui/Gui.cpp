@@ -45,6 +45,10 @@ void EndGroup(GuiScope scope) {
     if (!GuiFrame::IsOpen() || !GuiFrame::Pop(scope, &styled)) return;
     ImGui::EndGroup();
     detail::FinishStyledGroup(styled);
+    // After its end a group is the last control, so a row's rectangle can be asked for.
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    detail::NoteRegion(GuiRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, false);
 }
 
 // The pointer as the GUI sees it (y down), from Input: touch 0 while a finger is down.

@@ -118,7 +118,8 @@ public:
     // the last), or "".
     static const std::string& FocusedControl();
 
-    // The last control's rectangle in the coordinates of what holds it.
+    // The last control's rectangle in the coordinates of what holds it; after the end of a
+    // group or region, the group's or region's.
     static GuiRect LastRect();
     // The same on the screen.
     static GuiRect LastScreenRect();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <imgui.h>
 
 #include "GuiFixture.h"
@@ -86,7 +88,7 @@ TEST_F(GuiTest, SelectionGridSelectsTheTappedCell) {
 }
 
 TEST_F(GuiTest, HorizontalGroupsPlaceControlsSideBySideAndVerticalOnesStacked) {
-    GuiRect a, b, c, d;
+    GuiRect a, b, c, d, row;
     body->body = [&] {
         Gui::BeginWindow("Layout", window);
         Gui::BeginHorizontal();
@@ -101,9 +103,12 @@ TEST_F(GuiTest, HorizontalGroupsPlaceControlsSideBySideAndVerticalOnesStacked) {
         d = Gui::LastRect();
         Gui::EndVertical();
         Gui::EndHorizontal();
+        row = Gui::LastRect();
         Gui::EndWindow();
     };
     Frames(2);
+    const float right = std::max(c.x + c.width, d.x + d.width);
+    EXPECT_EQ(row, (GuiRect{a.x, a.y, right - a.x, d.y + d.height - a.y})) << "the row is the last control after its end";
     EXPECT_FLOAT_EQ(a.y, b.y);
     EXPECT_GE(b.x, a.x + a.width);
     EXPECT_GE(c.x, b.x + b.width);
