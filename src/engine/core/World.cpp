@@ -145,19 +145,20 @@ void World::RunStarts() {
     startQueue_.clear();
 }
 
-void World::RunUpdates() { RunEachStarted("Update", &Behaviour::Update); }
-void World::RunLateUpdates() { RunEachStarted("LateUpdate", &Behaviour::LateUpdate); }
-void World::RunGuiPass() { RunEachStarted("OnGUI", &Behaviour::OnGUI, &Behaviour::guiless_); }
-
-void World::RunEachStarted(const char* callback, void (Behaviour::*step)(), bool Behaviour::*leftOut) {
+template <void (Behaviour::*Step)(), bool SkipGuiless>
+void World::RunEachStarted(const char* callback) {
     // Behaviours made during the pass wait for the next frame.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (leftOut && b->*leftOut) continue;
-        if (b->started_ && b->enabledCalled_ && !b->destroyed_) Guarded(b, callback, [b, step] { (b->*step)(); });
+        if (SkipGuiless && b->guiless_) continue;
+        if (b->started_ && b->enabledCalled_ && !b->destroyed_) Guarded(b, callback, [b] { (b->*Step)(); });
     }
 }
+
+void World::RunUpdates() { RunEachStarted<&Behaviour::Update>("Update"); }
+void World::RunLateUpdates() { RunEachStarted<&Behaviour::LateUpdate>("LateUpdate"); }
+void World::RunGuiPass() { RunEachStarted<&Behaviour::OnGUI, true>("OnGUI"); }
 
 void World::MarkForDestroy(GameObject* object) {
     if (object->destroyPending_) return;

@@ -92,8 +92,9 @@ private:
         Ref<GameObject> object;
         float at;
     };
-    // `leftOut`: a flag that keeps a behaviour out of the pass.
-    void RunEachStarted(const char* callback, void (Behaviour::*step)(), bool Behaviour::*leftOut = nullptr);
+    // `SkipGuiless`: behaviours without a GUI of their own are left out.
+    template <void (Behaviour::*Step)(), bool SkipGuiless = false>
+    void RunEachStarted(const char* callback);
     void MarkForDestroy(GameObject* object);
     void ReleaseObject(GameObject* object);
     void CompactBehaviours();
