@@ -20,6 +20,15 @@
 
 namespace {
 
+// A name the files cannot carry or one already taken is refused with a log line.
+bool Refused(const char* kind, const std::string& name, bool taken) {
+    std::string problem = RENameRules::Problem(name);
+    if (problem.empty() && taken) problem = "The name is taken.";
+    if (problem.empty()) return false;
+    ZKDebug::LogWarning(std::string(kind) + " \"" + name + "\" not made: " + problem);
+    return true;
+}
+
 template <class T>
 void EraseAll(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -44,12 +53,7 @@ std::shared_ptr<RESegmentInstance> REMain::GetSegmentByName(const std::string& n
 }
 
 std::shared_ptr<RESegmentInstance> REMain::CreateNewSegment(const std::string& name) {
-    std::string problem = RENameRules::Problem(name);
-    if (problem.empty() && GetSegmentByName(name)) problem = "A segment of this name exists already.";
-    if (!problem.empty()) {
-        ZKDebug::LogWarning("Segment \"" + name + "\" not made: " + problem);
-        return nullptr;
-    }
+    if (Refused("Segment", name, GetSegmentByName(name) != nullptr)) return nullptr;
     auto segment = std::make_shared<RESegmentInstance>();
     m_MasterSegments.push_back(segment);
     segment->SetName(name);
@@ -62,12 +66,7 @@ std::shared_ptr<RESegmentInstance> REMain::CreateNewSegment() {
 }
 
 std::shared_ptr<RETileInstance> REMain::CreateNewTile(const std::string& name) {
-    std::string problem = RENameRules::Problem(name);
-    if (problem.empty() && GetTileByName(name)) problem = "A tile of this name exists already.";
-    if (!problem.empty()) {
-        ZKDebug::LogWarning("Tile \"" + name + "\" not made: " + problem);
-        return nullptr;
-    }
+    if (Refused("Tile", name, GetTileByName(name) != nullptr)) return nullptr;
     auto tile = std::make_shared<RETileData>();
     m_MasterTiles.push_back(tile);
     tile->Name = name;
@@ -139,7 +138,9 @@ void REMain::Save(const std::string& filename, bool saveOnline) {
     // save is still there next time, for the editor and for the game.
     if (filename != LevelDataFileName || !SavedLevelFiles::Folder()) return;
     std::string why;
-    if (!SavedLevelFiles::Write(segments, tiles, &why)) ZKDebug::LogError("The level could not be kept on disk: " + why);
+    if (!SavedLevelFiles::Write(segments, tiles, &why)) {
+        ZKDebug::LogError("The level could not be kept on disk: " + why);
+    }
 }
 
 void REMain::SaveForStandaloneBuild() {

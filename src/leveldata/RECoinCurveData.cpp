@@ -13,12 +13,7 @@ using P = REUtility::JSONParsing;
 
 std::string RECoinCurveData::quote(std::string_view str) { return q + std::string(str) + q; }
 
-RECoinCurveData::RECoinCurveData() {
-    m_SettingsSubscription = RECoinSettings::OnCoinSettingsChanged.Add([this] { OnGlobalCoinSettingsChanged(); });
-    UpdateCoinPositions();
-}
-
-RECoinCurveData::~RECoinCurveData() { RECoinSettings::OnCoinSettingsChanged.Remove(m_SettingsSubscription); }
+RECoinCurveData::RECoinCurveData() { UpdateCoinPositions(); }
 
 std::shared_ptr<RECoinCurveData> RECoinCurveData::CopyOf(const RECoinCurveData& src) {
     auto copy = std::make_shared<RECoinCurveData>();
@@ -39,8 +34,8 @@ std::shared_ptr<RECoinCurveData> RECoinCurveData::FromJSONNode(const JSONNode& n
     return curve;
 }
 
-void RECoinCurveData::Init(const glm::vec3& pos, float currentSpeed, int minCoins, int maxCoins, CoinCurveGenerator::JumpType jumpType,
-                           bool fromCenter) {
+void RECoinCurveData::Init(const glm::vec3& pos, float currentSpeed, int minCoins, int maxCoins,
+                           CoinCurveGenerator::JumpType jumpType, bool fromCenter) {
     m_Position = pos;
     m_CurrentSpeed = currentSpeed;
     m_MinCoins = minCoins;
@@ -95,7 +90,8 @@ void RECoinCurveData::UpdateCoinPositions() {
     float length = m_CurrentSpeed * 25.0f;
     float height = 1.25f;
     switch (m_JumpType) {
-        case CoinCurveGenerator::JumpType::STANDARD: break;
+        case CoinCurveGenerator::JumpType::STANDARD:
+            break;
         case CoinCurveGenerator::JumpType::SPRING:
             length *= 2.5f;
             height = 5.3f;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "leveldata/RECoinSettings.h"
 #include "leveldata/RERecordSubscribers.h"
 #include "leveldata/RESubscriberList.h"
 #include "world/CoinCurveGenerator.h"
@@ -24,7 +24,6 @@ public:
 
     // At (0, 0.5, 0), previewed at 0.375, 6 to 12 coins, a standard jump from the position.
     RECoinCurveData();
-    ~RECoinCurveData();
     RECoinCurveData(const RECoinCurveData&) = delete;
     RECoinCurveData& operator=(const RECoinCurveData&) = delete;
 
@@ -35,8 +34,8 @@ public:
     static CoinCurveGenerator::JumpType ParseJumpType(const JSONNode& node, const LevelRecordPlace& place);
 
     // Stores the values and computes the preview; tells no subscriber.
-    void Init(const glm::vec3& pos, float currentSpeed, int minCoins, int maxCoins, CoinCurveGenerator::JumpType jumpType,
-              bool fromCenter);
+    void Init(const glm::vec3& pos, float currentSpeed, int minCoins, int maxCoins,
+              CoinCurveGenerator::JumpType jumpType, bool fromCenter);
 
     const glm::vec3& Position() const { return m_Position; }
     void SetPosition(const glm::vec3& position);
@@ -73,5 +72,5 @@ private:
     bool m_FromCenter = false;
     CoinCurveGenerator::JumpType m_JumpType = CoinCurveGenerator::JumpType::STANDARD;
     std::vector<glm::vec3> m_CoinPositions;
-    std::uint64_t m_SettingsSubscription = 0;
+    RECoinSettings::Subscription m_Settings{[this] { OnGlobalCoinSettingsChanged(); }};
 };

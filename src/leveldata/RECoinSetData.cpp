@@ -10,16 +10,12 @@ using P = REUtility::JSONParsing;
 
 std::string RECoinSetData::quote(std::string_view str) { return q + std::string(str) + q; }
 
-RECoinSetData::RECoinSetData() {
-    m_SettingsSubscription = RECoinSettings::OnCoinSettingsChanged.Add([this] { OnGlobalCoinSettingsChanged(); });
-    UpdateCoinPositions();
-}
-
-RECoinSetData::~RECoinSetData() { RECoinSettings::OnCoinSettingsChanged.Remove(m_SettingsSubscription); }
+RECoinSetData::RECoinSetData() { UpdateCoinPositions(); }
 
 std::shared_ptr<RECoinSetData> RECoinSetData::CopyOf(const RECoinSetData& src) {
     auto copy = std::make_shared<RECoinSetData>();
-    copy->Init(src.m_Position, src.m_Curved, src.m_LaneXOffset, src.m_LaneYOffset, src.m_LaneZOffset, src.m_CoinNumOffset);
+    copy->Init(src.m_Position, src.m_Curved, src.m_LaneXOffset, src.m_LaneYOffset, src.m_LaneZOffset,
+               src.m_CoinNumOffset);
     return copy;
 }
 
@@ -103,7 +99,8 @@ void RECoinSetData::OnGlobalCoinSettingsChanged() {
 }
 
 void RECoinSetData::OnCoinNumOffsetChanged() {
-    SubscribedEditorCoinSets.Send([&](RECoinSetSubscriber& s) { s.OnCoinSetDataCoinNumOffsetChanged(m_CoinNumOffset); });
+    SubscribedEditorCoinSets.Send(
+        [&](RECoinSetSubscriber& s) { s.OnCoinSetDataCoinNumOffsetChanged(m_CoinNumOffset); });
 }
 
 std::string RECoinSetData::ConstructEditorJSONString() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "leveldata/RECoinSettings.h"
 #include "leveldata/RERecordSubscribers.h"
 #include "leveldata/RESubscriberList.h"
 
@@ -25,7 +25,6 @@ public:
 
     // At (0, 0.5, 0), straight, every offset 0.
     RECoinSetData();
-    ~RECoinSetData();
     RECoinSetData(const RECoinSetData&) = delete;
     RECoinSetData& operator=(const RECoinSetData&) = delete;
 
@@ -78,5 +77,5 @@ private:
     float m_LaneZOffset = 0.0f;
     int m_CoinNumOffset = 0;
     std::vector<glm::vec3> m_CoinPositions;
-    std::uint64_t m_SettingsSubscription = 0;
+    RECoinSettings::Subscription m_Settings{[this] { OnGlobalCoinSettingsChanged(); }};
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+
 #include "engine/core/Event.h"
 
 // The editor's global coin settings: how many coins a coin set has before its own offset, how
@@ -13,6 +17,18 @@ struct RECoinSettings {
     // Raised by the editor's coin-settings window after it changes one of the three. Never
     // destroyed, so a coin record that outlives the program's statics can still leave it.
     static inline engine::Event<>& OnCoinSettingsChanged = *new engine::Event<>();
+
+    // A place on OnCoinSettingsChanged for as long as the holder lives.
+    class Subscription {
+    public:
+        explicit Subscription(std::function<void()> handler) : m_Token(OnCoinSettingsChanged.Add(std::move(handler))) {}
+        ~Subscription() { OnCoinSettingsChanged.Remove(m_Token); }
+        Subscription(const Subscription&) = delete;
+        Subscription& operator=(const Subscription&) = delete;
+
+    private:
+        std::uint64_t m_Token;
+    };
 
     // The initial values again, for tests.
     static void ResetForTests() {

@@ -16,7 +16,8 @@
 // not of their form raises the one error naming the file, the record and the key.
 class REFields {
 public:
-    REFields(const JSONNode& node, LevelRecordPlace place) : m_Node(node), m_Place(std::move(place)), m_Strict(m_Node, m_Place) {}
+    REFields(const JSONNode& node, LevelRecordPlace place)
+        : m_Node(node), m_Place(std::move(place)), m_Strict(m_Node, m_Place) {}
     REFields(const REFields&) = delete;
     REFields& operator=(const REFields&) = delete;
 

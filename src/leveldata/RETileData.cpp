@@ -50,7 +50,8 @@ void AppendList(std::string& out, const char* key, const std::string& elements) 
 }
 
 template <class T, class Read>
-void ReadAll(const REFields& tile, const char* key, const char* what, std::vector<std::shared_ptr<T>>& into, Read read) {
+void ReadAll(const REFields& tile, const char* key, const char* what, std::vector<std::shared_ptr<T>>& into,
+             Read read) {
     const std::vector<JSONNode>& nodes = tile.List(key);
     for (std::size_t i = 0; i < nodes.size(); ++i) into.push_back(read(nodes[i], tile.Place().Within(what, i)));
 }
@@ -95,7 +96,8 @@ void RETileData::RemoveCoinSet(std::shared_ptr<RECoinSetData> set) {
 
 std::shared_ptr<RECoinCurveData> RETileData::CreateNewCoinCurve() {
     m_IsDirty = true;
-    return Append(CoinCurveData, std::make_shared<RECoinCurveData>(), SubscribedTiles, &RETileSubscriber::OnCoinCurveCreated);
+    return Append(CoinCurveData, std::make_shared<RECoinCurveData>(), SubscribedTiles,
+                  &RETileSubscriber::OnCoinCurveCreated);
 }
 std::shared_ptr<RECoinCurveData> RETileData::DuplicateCoinCurve(const RECoinCurveData& src) {
     m_IsDirty = true;

@@ -78,11 +78,12 @@ TEST_F(CoinRecordTest, SetSettersTellTheirChangeAndTheGlobalSettingsRebuildTheSh
     set.SetXOffset(1.5f);
     set.SetYOffset(1.0f);
     set.SetZOffset(2.0f);
-    EXPECT_EQ(journal, (Journal{"OnCoinSetDataPositionChanged(0.00,0.50,2.00)", "OnCoinSetDataPositionChanged(0.00,0.50,2.00)",
-                                "OnCoinSetDataCurveChanged(true)", "OnCoinSetDataCurveChanged(true)",
-                                "OnCoinSetDataLaneOffsetChanged(1.5)", "OnCoinSetDataLaneOffsetChanged(1.5)",
-                                "OnCoinSetDataYOffsetChanged(1)", "OnCoinSetDataYOffsetChanged(1)",
-                                "OnCoinSetDataZOffsetChanged(2)", "OnCoinSetDataZOffsetChanged(2)"}));
+    EXPECT_EQ(journal,
+              (Journal{"OnCoinSetDataPositionChanged(0.00,0.50,2.00)", "OnCoinSetDataPositionChanged(0.00,0.50,2.00)",
+                       "OnCoinSetDataCurveChanged(true)", "OnCoinSetDataCurveChanged(true)",
+                       "OnCoinSetDataLaneOffsetChanged(1.5)", "OnCoinSetDataLaneOffsetChanged(1.5)",
+                       "OnCoinSetDataYOffsetChanged(1)", "OnCoinSetDataYOffsetChanged(1)",
+                       "OnCoinSetDataZOffsetChanged(2)", "OnCoinSetDataZOffsetChanged(2)"}));
     journal.clear();
     RECoinSettings::CoinNumberPerSpawn = 5;
     RECoinSettings::OnCoinSettingsChanged();

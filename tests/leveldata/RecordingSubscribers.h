@@ -111,7 +111,9 @@ public:
     bool HasCoinMeshes() const override { return shown; }
     void _RemoveFromScene() override { Down(); }
     void _AddToScene(engine::Transform* parent, const glm::vec3& position) override { Up(parent, position); }
-    void OnCoinSetDataPositionChanged(const glm::vec3& v) override { Note("OnCoinSetDataPositionChanged(" + Text(v) + ")"); }
+    void OnCoinSetDataPositionChanged(const glm::vec3& v) override {
+        Note("OnCoinSetDataPositionChanged(" + Text(v) + ")");
+    }
     void OnCoinSetDataCurveChanged(bool v) override { Note("OnCoinSetDataCurveChanged(" + Text(v) + ")"); }
     void OnCoinSetDataLaneOffsetChanged(float v) override { Note("OnCoinSetDataLaneOffsetChanged(" + Text(v) + ")"); }
     void OnCoinSetDataYOffsetChanged(float v) override { Note("OnCoinSetDataYOffsetChanged(" + Text(v) + ")"); }
@@ -133,7 +135,9 @@ public:
     bool HasCoinMeshes() const override { return shown; }
     void _RemoveFromScene() override { Down(); }
     void _AddToScene(engine::Transform* parent, const glm::vec3& position) override { Up(parent, position); }
-    void OnCoinSetDataPositionChanged(const glm::vec3& v) override { Note("OnCoinSetDataPositionChanged(" + Text(v) + ")"); }
+    void OnCoinSetDataPositionChanged(const glm::vec3& v) override {
+        Note("OnCoinSetDataPositionChanged(" + Text(v) + ")");
+    }
     void OnJumpTypeChanged(CoinCurveGenerator::JumpType v) override { Note("OnJumpTypeChanged(" + Text(v) + ")"); }
     void OnFromCenterChanged(bool v) override { Note("OnFromCenterChanged(" + Text(v) + ")"); }
 
