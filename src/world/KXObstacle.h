@@ -24,7 +24,8 @@ public:
     KXObstacle& operator=(const KXObstacle&) = delete;
 
     // One frame of the run. Authoring faults of the level data (no instance, a wrap mode the
-    // nodes cannot use) are raised as errors to the caller.
+    // nodes cannot use) are raised as errors to the caller, once per placement: afterwards the
+    // faulty step is left out, so one broken obstacle costs no more than one report.
     void OnUpdate();
     void Mute();
     void UnMute();
@@ -72,8 +73,11 @@ private:
     static bool StepToward(glm::vec3& value, const glm::vec3& target, float distance);
     void TurnToward(int index, float dt);
     void SnapRotation(int index);
-    [[noreturn]] void WrapModeError() const;
+    // Raises the wrap-mode error the first time; after that the step is just left out.
+    void WrapModeFault();
     float DistanceToRunner() const;
     int PositionCount() const;
     int RotationCount() const;
+
+    bool faultRaised_ = false;
 };

@@ -1,9 +1,11 @@
 #include "world/stCell.h"
 
 #include <cmath>
+#include <exception>
 
 #include "engine/random/Random.h"
 #include "foundation/state/GameData.h"
+#include "foundation/util/ZKDebug.h"
 #include "progression/DailyTaskManager.h"
 #include "world/Clouds.h"
 #include "world/GameCoinManager.h"
@@ -30,7 +32,15 @@ stCell::~stCell() {
 }
 
 void stCell::OnUpdate() {
-    for (std::size_t i = m_ObstacleList.size(); i-- > 0;) m_ObstacleList[i]->OnUpdate();
+    for (std::size_t i = m_ObstacleList.size(); i-- > 0;) {
+        // An authoring fault in the level data is reported and that obstacle left as it stands;
+        // the rest of the track and of the frame go on.
+        try {
+            m_ObstacleList[i]->OnUpdate();
+        } catch (const std::exception& e) {
+            ZKDebug::LogError(e.what());
+        }
+    }
     for (std::size_t i = m_CoinCircles.size(); i-- > 0;) {
         if (m_CoinCircles[i]) m_CoinCircles[i]->OnUpdate();
     }
