@@ -24,10 +24,12 @@ void CoinCircleGenerator::OnStart(stCell* cell, GameCoinManager* coinManager, in
     coinHolder = holder;
     coinHolderTran = holder->transform();
     coins.clear();
+    outings_.clear();
     for (int i = 0; coinManager && i < amount; ++i) {
         Coin* c = coinManager->SpawnCoin(p);
         if (!c) break;
         coins.emplace_back(c);
+        outings_.push_back(c->Outing());
         if (cell) cell->m_Coins.emplace_back(c);
         c->transform()->SetParent(coinHolderTran, true);
     }
@@ -52,9 +54,13 @@ void CoinCircleGenerator::OnUpdate() {
         }
     }
     const std::size_t n = coins.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        MoveAtAngle(coins[i].Get(), 360.0f / static_cast<float>(n) * static_cast<float>(i));
-    }
+    for (std::size_t i = 0; i < n; ++i) MoveAtAngle(Own(i), 360.0f / static_cast<float>(n) * static_cast<float>(i));
+}
+
+Coin* CoinCircleGenerator::Own(std::size_t i) const {
+    Coin* c = i < coins.size() ? coins[i].Get() : nullptr;
+    if (!c || !c->IsActive || i >= outings_.size() || c->Outing() != outings_[i]) return nullptr;
+    return c;
 }
 
 void CoinCircleGenerator::MoveAtAngle(Coin* c, float angle) {
@@ -83,8 +89,8 @@ void CoinCircleGenerator::CollectAllCoins() {
     if (paidOut_) return;
     paidOut_ = true;
     for (std::size_t i = 0; i < coins.size(); ++i) {
-        Coin* c = coins[i].Get();
-        if (!c || !c->IsActive) continue;
+        Coin* c = Own(i);
+        if (!c) continue;
         GameData::AddCoinsToRun(c->MonetaryValue);
         if (GamePlayer::GamePlayerPlayerState() == PlayerState::Flying) {
             Mission::AddProgressToMissions(MissionType::CollectCoinsWithGlider, static_cast<float>(c->MonetaryValue));
@@ -102,11 +108,10 @@ void CoinCircleGenerator::CollectAllCoins() {
 
 void CoinCircleGenerator::Release() {
     GameCoinManager* manager = GameCoinManager::GetInstance();
-    for (auto& ref : coins) {
-        Coin* c = ref.Get();
-        if (!c) continue;
-        // The coins belong to the pool, not to the ring: they must outlive its holder.
-        c->transform()->SetParent(manager ? manager->transform() : nullptr, true);
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        // The coins belong to the pool, not to the ring: they must outlive its holder. Those
+        // already back in the pool are under it.
+        if (Coin* c = Own(i)) c->transform()->SetParent(manager ? manager->transform() : nullptr, true);
     }
     if (engine::GameObject* holder = coinHolder.Get()) engine::Destroy(holder);
     coinHolder.Reset();

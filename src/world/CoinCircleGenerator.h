@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -47,6 +48,11 @@ public:
     float timeTillCollect = 0.5f;
 
 private:
+    // The ring's coin at i, or none once it has gone back to the pool (taken on its own, or
+    // with its cell) and perhaps been put out again for someone else.
+    Coin* Own(std::size_t i) const;
+
+    std::vector<std::uint32_t> outings_;  // each coin's outing when the ring took it
     stCell* cell_ = nullptr;
     bool paidOut_ = false;
 };

@@ -58,6 +58,8 @@ void GameCoinManager::DestroyCoin(Coin* coin, CoinDestroyReason reason) {
         return;
     }
     coin->Deactivate(reason);
+    // Back under the pool: a coin left on a ring's holder would turn with it once out again.
+    coin->transform()->SetParent(transform(), true);
     if (auto it = std::find(Coins.begin(), Coins.end(), ref); it != Coins.end()) Coins.erase(it);
     InactiveCoins.push_back(ref);
 }
