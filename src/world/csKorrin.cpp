@@ -47,7 +47,24 @@ void csKorrin::Awake() {
 }
 
 void csKorrin::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    if (Instance.Get() != this) return;
+    Instance.Reset();
+    EndRunWithTheScene();
+}
+
+void csKorrin::EndRunWithTheScene() {
+    // The track goes with the scene (the editor's test start loads it again mid-run): nothing
+    // of the run may keep pointing into it, and the scene loaded next starts in the menus, not
+    // in a run whose track is gone.
+    DestroyAllCells();
+    GameData::PlayerCurrentCell = nullptr;
+    GameData::TileForceSpawnList.clear();
+    GameData::GameState = GameState::MainMenu;
+    GameData::IsPaused = false;
+    GameData::IsSuperBoosting = false;
+    GameData::SpawnFlightTiles = false;
+    GameData::SpawnFlightTiles2 = false;
+    GameData::SpawnBoostTiles = false;
 }
 
 void csKorrin::Start() {

@@ -170,6 +170,7 @@ private:
     const engine::GameObject* TileModelFor(stCell* cell);
     void AfterTileModel(stCell* cell, enCellSubTheme before);
     bool LoadLevelData();
+    void EndRunWithTheScene();
     void FrameOfRun();
     void SetBarExternal();
     void KeepScreenAwake();
