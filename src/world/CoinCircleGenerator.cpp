@@ -12,14 +12,32 @@
 #include "progression/Mission.h"
 #include "runner/GamePlayer.h"
 #include "world/GameCoinManager.h"
+#include "world/PoolingManager.h"
 #include "world/stCell.h"
 
+CoinCircleGenerator::CoinCircleGenerator() {
+    coins.reserve(static_cast<std::size_t>(coinsInCircle));
+    outings_.reserve(static_cast<std::size_t>(coinsInCircle));
+}
+
 CoinCircleGenerator::~CoinCircleGenerator() { Release(); }
+
+SpareList<CoinCircleGenerator>& CoinCircleGenerator::Spares() {
+    static SpareList<CoinCircleGenerator> spares;
+    return spares;
+}
+
+const engine::GameObject* CoinCircleGenerator::HolderTemplate() {
+    static const std::shared_ptr<engine::GameObject> holder = engine::GameObject::CreateTemplate("CoinRing");
+    return holder.get();
+}
 
 void CoinCircleGenerator::OnStart(stCell* cell, GameCoinManager* coinManager, int amount, const glm::vec3& p) {
     cell_ = cell;
     coinsInCircle = amount;
-    engine::GameObject* holder = engine::GameObject::Create("CoinRing");
+    pooledHolder = PoolingManager::Create(HolderTemplate(), p);
+    // Without a pool manager (tests of the ring alone) the ring makes its own holder.
+    engine::GameObject* holder = pooledHolder ? pooledHolder.sceneObject() : engine::GameObject::Create("CoinRing");
     holder->transform()->SetPosition(p);
     coinHolder = holder;
     coinHolderTran = holder->transform();
@@ -113,8 +131,15 @@ void CoinCircleGenerator::Release() {
         // already back in the pool are under it.
         if (Coin* c = Own(i)) c->transform()->SetParent(manager ? manager->transform() : nullptr, true);
     }
-    if (engine::GameObject* holder = coinHolder.Get()) engine::Destroy(holder);
+    if (pooledHolder) {
+        PoolingManager::Recycle(pooledHolder);
+    } else if (engine::GameObject* holder = coinHolder.Get()) {
+        engine::Destroy(holder);
+    }
+    pooledHolder = ZKManagedSceneObject();
     coinHolder.Reset();
     coinHolderTran = nullptr;
+    coins.clear();
+    outings_.clear();
     active = false;
 }

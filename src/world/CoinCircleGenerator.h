@@ -9,6 +9,8 @@
 #include "engine/core/Ref.h"
 #include "world/Coin.h"
 #include "world/GameCoinManager.h"
+#include "world/SpareList.h"
+#include "world/ZKManagedSceneObject.h"
 
 class stCell;
 
@@ -17,10 +19,16 @@ class stCell;
 // belongs to the cell it was made for, whose coin list also holds its coins.
 class CoinCircleGenerator {
 public:
-    CoinCircleGenerator() = default;
+    // Room for a full ring's coins from the start, so a kept ring thrown out again makes nothing.
+    CoinCircleGenerator();
     CoinCircleGenerator(const CoinCircleGenerator&) = delete;
     CoinCircleGenerator& operator=(const CoinCircleGenerator&) = delete;
     ~CoinCircleGenerator();
+
+    // Released rings kept for the next ones the runner throws out.
+    static SpareList<CoinCircleGenerator>& Spares();
+    // The empty object a ring's coins turn on, pooled like every track object.
+    static const engine::GameObject* HolderTemplate();
 
     void OnStart(stCell* cell, GameCoinManager* coinManager, int amount, const glm::vec3& startPosition);
     void OnUpdate();
@@ -40,6 +48,7 @@ public:
     float moveTarget = 0.0f;
     float currentMoveAmount = 0.0f;
     engine::Ref<engine::GameObject> coinHolder;
+    ZKManagedSceneObject pooledHolder;
     engine::Transform* coinHolderTran = nullptr;
     bool collected = false;
     bool active = false;

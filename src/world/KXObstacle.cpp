@@ -13,8 +13,28 @@
 #include "world/SmashObstacle.h"
 #include "world/stCell.h"
 
-KXObstacle::KXObstacle(ZKManagedSceneObject mesh, const KXObstacleDefinition* definition, stCell* cell)
-    : ObstacleDefinition(definition), ObjectMesh(std::move(mesh)), m_ParentCell(cell) {
+KXObstacle::KXObstacle(ZKManagedSceneObject mesh, const KXObstacleDefinition* definition, stCell* cell) {
+    Place(std::move(mesh), definition, cell);
+}
+
+SpareList<KXObstacle>& KXObstacle::Spares() {
+    static SpareList<KXObstacle> spares;
+    return spares;
+}
+
+void KXObstacle::Place(ZKManagedSceneObject mesh, const KXObstacleDefinition* definition, stCell* cell) {
+    ObstacleDefinition = definition;
+    ObjectMesh = std::move(mesh);
+    m_ParentCell = cell;
+    m_AudioSource.Reset();
+    m_PingPong = false;
+    m_CurrentMovementNode = 1;
+    m_CurrentRotationNode = 1;
+    m_CachedTransform = nullptr;
+    m_AnimationPosition = m_AnimationRotation = glm::vec3(0.0f);
+    canMove = true;
+    m_ObjectCollider.Reset();
+    faultRaised_ = false;
     engine::GameObject* object = ObjectMesh.sceneObject();
     if (!object || !ObstacleDefinition || !m_ParentCell) return;
     m_CachedTransform = object->transform();

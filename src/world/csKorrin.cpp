@@ -86,6 +86,7 @@ void csKorrin::Start() {
     for (int i = 0; i < 10; ++i) CreateBuses();
     for (int i = 0; i < 3; ++i) CreateInitialObstacles();
     CreatePowerups();
+    SizeTrackPools();
     startedUp_ = true;
 }
 

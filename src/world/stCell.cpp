@@ -13,6 +13,31 @@
 
 stCell::stCell(const glm::vec3& cellPosition, enCellDir cellDirection, enCellType cellType, stCell* previous)
     : CellPosition(cellPosition), CellDirection(cellDirection), CellType(cellType), id(idIndex++), previous_(previous) {
+    RollClouds();
+}
+
+stCell::~stCell() { Unlink(); }
+
+void stCell::Unlink() {
+    for (stCell* other : {NeighbourN, NeighbourS, NeighbourE, NeighbourW, previous_}) {
+        if (!other) continue;
+        for (stCell** link : {&other->NeighbourN, &other->NeighbourS, &other->NeighbourE, &other->NeighbourW,
+                              &other->previous_}) {
+            if (*link == this) *link = nullptr;
+        }
+    }
+    NeighbourN = NeighbourS = NeighbourE = NeighbourW = previous_ = nullptr;
+}
+
+void stCell::Reserve(const Capacity& room) {
+    m_Coins.reserve(room.coins);
+    m_ObstacleList.reserve(room.obstacles);
+    PowerUps.reserve(room.powerUps);
+    m_Clouds.reserve(room.clouds);
+    m_CoinCircles.reserve(room.rings);
+}
+
+void stCell::RollClouds() {
     // Without a cloud spawner in the scene there is nothing to roll for.
     for (int place = 0; place < 6 && Clouds::m_Instance; ++place) {
         if (engine::Random::Range(0, 100) > CloudChance) continue;
@@ -21,14 +46,22 @@ stCell::stCell(const glm::vec3& cellPosition, enCellDir cellDirection, enCellTyp
     }
 }
 
-stCell::~stCell() {
-    for (stCell* other : {NeighbourN, NeighbourS, NeighbourE, NeighbourW, previous_}) {
-        if (!other) continue;
-        for (stCell** link : {&other->NeighbourN, &other->NeighbourS, &other->NeighbourE, &other->NeighbourW,
-                              &other->previous_}) {
-            if (*link == this) *link = nullptr;
-        }
-    }
+void stCell::Reuse(const glm::vec3& cellPosition, enCellDir cellDirection, enCellType cellType, stCell* previous) {
+    Release();
+    Unlink();
+    TileDefinition = nullptr;
+    CellPosition = cellPosition;
+    CellDirection = cellDirection;
+    CellDirectionSecondary = CellDirectionTertiary = enCellDir::None;
+    CellType = cellType;
+    CheckedForMission = false;
+    CellTheme = enCellTheme::NewYork;
+    Visited = RezUsedOnCell = false;
+    id = idIndex++;
+    HasInitialized = HasInitializedObstacles = HasInitializedPowerups = false;
+    InsertionCellSetType = CellSetType::NONE;
+    previous_ = previous;
+    RollClouds();
 }
 
 void stCell::OnUpdate() {
@@ -92,10 +125,12 @@ void stCell::RemoveObstacles() {
     CarManager.Reset();
     while (!m_ObstacleList.empty()) {
         m_ObstacleList.back()->Release();
+        KXObstacle::Spares().GiveBack(std::move(m_ObstacleList.back()));
         m_ObstacleList.pop_back();
     }
     while (!m_CoinCircles.empty()) {
         if (m_CoinCircles.back()) m_CoinCircles.back()->Release();
+        CoinCircleGenerator::Spares().GiveBack(std::move(m_CoinCircles.back()));
         m_CoinCircles.pop_back();
     }
     while (!m_Coins.empty()) {
@@ -127,6 +162,7 @@ void stCell::RemoveObstaclesIfNear() {
         engine::Transform* t = m_ObstacleList[i]->ObjectMesh.transform();
         if (!t || std::fabs(t->Position().z - runnerZ) >= 60.0f) continue;
         m_ObstacleList[i]->Release();
+        KXObstacle::Spares().GiveBack(std::move(m_ObstacleList[i]));
         m_ObstacleList.erase(m_ObstacleList.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }

@@ -296,14 +296,19 @@ TEST_F(CoinRingTest, ACoinTakenFromTheRingAndPutOutElsewhereIsNoLongerTheRings) 
     EXPECT_EQ(coins->Coins.size(), 0u);
 }
 
-TEST_F(CoinRingTest, ReleasingTheCellGivesTheRingsCoinsBackAndDropsItsHolder) {
+TEST_F(CoinRingTest, ReleasingTheCellGivesTheRingsCoinsAndHolderBackToTheirPools) {
     CoinCircleGenerator& ring = MakeRing();
     engine::Ref<engine::GameObject> holder = ring.coinHolder;
+    ASSERT_TRUE(holder);
     const std::size_t free = coins->InactiveCoins.size();
     const int missed = GameData::CoinsMissed;
     cell->Release();
     Frames(1);
-    EXPECT_EQ(holder.Get(), nullptr);
+    ASSERT_TRUE(holder) << "the holder is kept for the next ring";
+    EXPECT_FALSE(holder->ActiveSelf());
+    EXPECT_EQ(holder->transform()->Parent(), pools->transform());
+    EXPECT_EQ(holder->transform()->ChildCount(), 0);
+    EXPECT_GT(CoinCircleGenerator::Spares().Count(), 0u) << "and the ring itself";
     EXPECT_EQ(coins->InactiveCoins.size(), free + 7);
     EXPECT_EQ(GameData::CoinsMissed - missed, 7);
     for (const auto& c : coins->InactiveCoins) {
