@@ -141,5 +141,6 @@ void CoinCircleGenerator::Release() {
     coinHolderTran = nullptr;
     coins.clear();
     outings_.clear();
+    cell_ = nullptr;
     active = false;
 }

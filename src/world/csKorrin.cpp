@@ -12,7 +12,9 @@
 #include "menus/NMenuManager.h"
 #include "progression/Mission.h"
 #include "runner/GamePlayer.h"
+#include "world/CoinCircleGenerator.h"
 #include "world/GameCoinManager.h"
+#include "world/KXObstacle.h"
 #include "world/KXSegmentManager.h"
 #include "world/KXTrashDumperManager.h"
 #include "world/stCell.h"
@@ -57,6 +59,8 @@ void csKorrin::EndRunWithTheScene() {
     // of the run may keep pointing into it, and the scene loaded next starts in the menus, not
     // in a run whose track is gone.
     DestroyAllCells();
+    KXObstacle::Spares().Clear();
+    CoinCircleGenerator::Spares().Clear();
     GameData::PlayerCurrentCell = nullptr;
     GameData::TileForceSpawnList.clear();
     GameData::GameState = GameState::MainMenu;
