@@ -80,7 +80,7 @@ int RunGame(const LaunchOptions& options) {
     engine::Engine::Shutdown();
     engine::Prefs::Save();
     engine::Prefs::Close();
-    if (options.bot) std::cout << BotReport::Text() << std::flush;
+    if (options.bot) std::cout << BotReport::Text() << BotReport::ProgressText() << std::flush;
     return 0;
 }
 
