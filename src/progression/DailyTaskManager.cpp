@@ -48,14 +48,16 @@ void DailyTaskManager::Awake() {
     DateOfStartingTaskStreak = SavedDateOrNow("StartingDate");
     CheckForWordReset();
     CheckForStreakReset();
+    LoadLetters();
 }
 
-void DailyTaskManager::Start() {
+void DailyTaskManager::LoadLetters() {
+    // Done at creation, before any start-up builds the track, so the first letter placed has
+    // its picture and no run waits for a file or a new pickup.
     for (int i = 0; i < kLetters; ++i) {
         const std::string path = std::string("Letters/") + static_cast<char>('a' + i);
         letterTextures_[static_cast<std::size_t>(i)] = engine::Texture2D::Load(path);
     }
-    // One pickup made and handed back now, so the first letter of a run is not built mid-run.
     if (const engine::GameObject* original = LetterTemplate.Get()) {
         PoolingManager::Recycle(PoolingManager::Create(original));
     }

@@ -36,10 +36,9 @@ public:
     static inline ZKManagedSceneObject LetterObject;
     static const std::array<std::string_view, kWordCount> Words;
 
-    // Restores the saved word and streak and applies any day change since the last launch.
+    // Restores the saved word and streak, applies any day change since the last launch and
+    // makes the letter pickup and the letter pictures ready.
     void Awake() override;
-    // Makes the letter pickup and the letter pictures ready, so a run never waits for them.
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -85,6 +84,9 @@ public:
     engine::Clock::TimePoint DateOfStartingTaskStreak = engine::Clock::Now();
     bool m_WordDirty = true;
     engine::Clock::TimePoint TimeOfLastCheck = engine::Clock::Now();
+
+    // The letter pictures, and one pickup made and handed back to its pool.
+    void LoadLetters();
 
 private:
     void RestartStreak();

@@ -111,6 +111,8 @@ public:
     bool Skip = false;
 
 private:
+    // Lets tests stand a table mission in for a kind the table has no mission of.
+    friend struct MissionTestAccess;
     struct Table;
     using GoalsAndStars = std::array<std::array<int, 2>, kLevels>;
 
