@@ -94,7 +94,8 @@ std::string UsageText() {
            "  --device-model NAME  the device model the game sees\n"
            "  --width W, --height H  window size (default 540x960)\n"
            "  --fullscreen         start in full screen (F11 toggles)\n"
-           "  --bot                let the bot play; prints each run's score, coins and distance\n"
+           "  --bot                let the bot play; prints each run's score, coins and distance,\n"
+           "                       then the rank and missions reached\n"
            "  --help               show this text\n";
 }
 
