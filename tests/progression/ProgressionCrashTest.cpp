@@ -2,14 +2,13 @@
 // ranks and daily prizes agree with the ranks, stars, mission levels and streak that paid them.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
 
 #include "progression/DailyTaskManager.h"
 #include "progression/ProgressionFixture.h"
+#include "support/KilledChild.h"
 
 namespace progressiontest {
 namespace {
@@ -71,22 +70,6 @@ protected:
         }
     }
 
-    pid_t StartChild() {
-        int fds[2];
-        if (pipe(fds) != 0) return -1;
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            PlayUntilKilled(fds[1]);
-        }
-        close(fds[1]);
-        char ready = 0;
-        const bool started = pid > 0 && read(fds[0], &ready, 1) == 1;
-        close(fds[0]);
-        if (!started && pid > 0) kill(pid, SIGKILL);
-        return started ? pid : -1;
-    }
-
     // Checks that the saved state is one the game could have saved; returns the cash-ins so far.
     int CheckWholeState() {
         PlayerData::ResetCaches();
@@ -128,13 +111,10 @@ TEST_F(ProgressionCrashTest, KilledWhileSavingLeavesProgressThatAddsUp) {
     int last = 0;
     for (int round = 0; round < kKills; ++round) {
         engine::Prefs::Close();  // never carry an open store across fork
-        const pid_t pid = StartChild();
+        const pid_t pid = testsupport::StartChild([this](int readyFd) { PlayUntilKilled(readyFd); });
         ASSERT_GT(pid, 0) << "the game did not start";
         usleep(static_cast<useconds_t>(delayMicros(random)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+        ASSERT_TRUE(testsupport::KillChild(pid)) << "the game ended by itself";
 
         ASSERT_TRUE(engine::Prefs::Open(StoreFile()));
         const int progress = CheckWholeState();

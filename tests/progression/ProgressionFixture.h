@@ -13,6 +13,7 @@
 #include "menus/NMenuManager.h"
 #include "progression/Achievements.h"
 #include "progression/Mission.h"
+#include "progression/SlotsFixture.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 #include "support/TimeZone.h"
@@ -69,19 +70,8 @@ protected:
                                           : Mission::CurrentMissionC;
         return *Mission::OneStarMissions()[static_cast<std::size_t>(index)];
     }
-    static Mission& At(int index) { return *Mission::OneStarMissions()[static_cast<std::size_t>(index)]; }
     static Achievements& Achievement(int index) {
         return *Achievements::AchievementsArray()[static_cast<std::size_t>(index)];
-    }
-
-    // Puts the missions at these table indices in the slots, as the saved slots and in memory.
-    static void PutInSlots(int a, int b, int c) {
-        PlayerData::SetIntSecure("CurrentMissionA", a);
-        PlayerData::SetIntSecure("CurrentMissionB", b);
-        PlayerData::SetIntSecure("CurrentMissionC", c);
-        Mission::CurrentMissionA = a;
-        Mission::CurrentMissionB = b;
-        Mission::CurrentMissionC = c;
     }
 
     // Whether a notification reached the menu manager since the last call.

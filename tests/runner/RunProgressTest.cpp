@@ -5,11 +5,15 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "progression/DailyTaskManager.h"
+#include "progression/SlotsFixture.h"
 #include "runner/GamePlayerFixture.h"
 #include "support/TempFolder.h"
 
 namespace playertest {
 namespace {
+
+using progressiontest::At;
+using progressiontest::PutInSlots;
 
 constexpr int kCoinsOneRun = 1;  // "Mission 6": 250 coins in one run
 constexpr int kJumpsTotal = 22;  // "Mission 26": 50 jumps in all
@@ -30,15 +34,6 @@ protected:
         engine::Prefs::Close();
         PlayerTest::TearDown();
     }
-    static void PutInSlots(int a, int b, int c) {
-        PlayerData::SetIntSecure("CurrentMissionA", a);
-        PlayerData::SetIntSecure("CurrentMissionB", b);
-        PlayerData::SetIntSecure("CurrentMissionC", c);
-        Mission::CurrentMissionA = a;
-        Mission::CurrentMissionB = b;
-        Mission::CurrentMissionC = c;
-    }
-    static Mission& At(int index) { return *Mission::OneStarMissions()[static_cast<std::size_t>(index)]; }
     void Relaunch() {
         engine::Prefs::Close();
         ASSERT_TRUE(engine::Prefs::Open(folder.Path() / "prefs.sqlite"));
