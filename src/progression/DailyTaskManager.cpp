@@ -9,6 +9,7 @@
 #include "engine/random/Random.h"
 #include "foundation/persistence/PlayerData.h"
 #include "foundation/state/GameData.h"
+#include "foundation/util/SaturatingAdd.h"
 #include "menus/NMenuManager.h"
 #include "world/LetterMaterial.h"
 #include "world/PoolingManager.h"
@@ -143,11 +144,11 @@ void DailyTaskManager::AwardLetter() {
 void DailyTaskManager::PayPrize(int reward) {
     // Both wallets gain the prize, so neither is set from a copy that may be out of date.
     if (reward < 1) {
-        PlayerData::SetGems(PlayerData::Gems() - reward);
-        GameData::GemsToSpend -= reward;
+        PlayerData::SetGems(SaturatingAdd(PlayerData::Gems(), -reward));
+        GameData::GemsToSpend = SaturatingAdd(GameData::GemsToSpend, -reward);
     } else {
-        PlayerData::SetCoins(PlayerData::Coins() + reward);
-        GameData::SetCoinsToSpend(GameData::CoinsToSpend() + reward);
+        PlayerData::SetCoins(SaturatingAdd(PlayerData::Coins(), reward));
+        GameData::SetCoinsToSpend(SaturatingAdd(GameData::CoinsToSpend(), reward));
     }
 }
 

@@ -1,12 +1,12 @@
 // The three mission slots: cashing a completed mission in for stars, filled ranks and their
 // rewards, a new mission for the slot and the next level of the old one.
 #include <algorithm>
-#include <limits>
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "foundation/persistence/PlayerData.h"
 #include "foundation/state/GameData.h"
+#include "foundation/util/SaturatingAdd.h"
 #include "progression/Achievements.h"
 #include "progression/Mission.h"
 
@@ -15,11 +15,6 @@ namespace {
 constexpr const char* kSlotA = "CurrentMissionA";
 constexpr const char* kSlotB = "CurrentMissionB";
 constexpr const char* kSlotC = "CurrentMissionC";
-
-int SaturatingAdd(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 // Ranks 1 to 5 are offered one-star missions, ranks 6 to 10 up to two stars, then three.
 int StarCap(int rankIndex) { return rankIndex < 5 ? 1 : rankIndex < 10 ? 2 : 3; }
