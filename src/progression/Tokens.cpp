@@ -1,10 +1,9 @@
-// The token counters' saved values and what filling each one does.
+// A token counter's saved values and the one way to add a token.
 #include <algorithm>
 
 #include "engine/log/Log.h"
 #include "foundation/persistence/PlayerData.h"
-#include "progression/Achievements.h"
-#include "progression/TokenCounters.h"
+#include "progression/Tokens.h"
 
 bool Tokens::CanReceive() const { return PlayerData::GetBoolSecure(TokenCanReceive(), true); }
 
@@ -25,18 +24,3 @@ bool Tokens::AddToken() {
     SetCurrentTokens(std::min(CurrentTokens() + 1, MaxTokens()));
     return true;
 }
-
-namespace {
-void CloseAndReport(Tokens& token, AchievementType maxed) {
-    token.SetCanReceive(false);
-    Achievements::AddProgressToAchievements(maxed, 1.0f);
-}
-}  // namespace
-
-void RudodToken::MaxedOut() { CloseAndReport(*this, AchievementType::RudodTokenMaxed); }
-void BubblesToken::MaxedOut() { CloseAndReport(*this, AchievementType::BubblesTokenMaxed); }
-void CoreyToken::MaxedOut() { CloseAndReport(*this, AchievementType::CoreyTokenMaxed); }
-void RudodBikeToken::MaxedOut() { CloseAndReport(*this, AchievementType::RudodBikeTokenMaxed); }
-void BubblesBikeToken::MaxedOut() { CloseAndReport(*this, AchievementType::BubblesBikeTokenMaxed); }
-void CoreyBikeToken::MaxedOut() { CloseAndReport(*this, AchievementType::CoreyBikeTokenMaxed); }
-void SantaToken::MaxedOut() { SetCanReceive(false); }

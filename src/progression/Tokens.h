@@ -43,21 +43,3 @@ protected:
     int m_CurrentTokens = 0;
     bool m_CanReceive = true;
 };
-
-// A counter kind: its token, its maximum, its saved keys (Self::TOKEN_AMOUNT and
-// Self::TOKEN_CAN_RECEIVE) and its class-wide Instance, the counter of that kind made last.
-template <class Self, Tokens::TokenType kToken, int kMaxTokens>
-class TokenCounter : public Tokens {
-public:
-    static inline Self* Instance = nullptr;
-
-    TokenCounter() { Instance = static_cast<Self*>(this); }
-    ~TokenCounter() override {
-        if (Instance == static_cast<Self*>(this)) Instance = nullptr;
-    }
-
-    TokenType Token() const override { return kToken; }
-    int MaxTokens() const override { return kMaxTokens; }
-    const char* TokenCanReceive() const override { return Self::TOKEN_CAN_RECEIVE; }
-    const char* TokenAmount() const override { return Self::TOKEN_AMOUNT; }
-};
