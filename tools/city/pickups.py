@@ -103,7 +103,8 @@ def cloud(index):
     }
     parts = [ball("Puff %d" % i, (x, y, z), r, white if i % 2 == 0 else shade, segments=7, scale=(1.3, 0.62, 1.0))
              for i, (x, y, z, r) in enumerate(layouts[index])]
-    return group("Cloud%d" % index, parts)
+    # Clouds are pooled: each instance keeps its puffs' renderers at hand.
+    return group("Cloud%d" % index, parts, comps=[{"type": "PooledObject"}])
 
 
 def sky():
