@@ -8,6 +8,7 @@
 
 #include "foundation/audio/GameAudioRegistration.h"
 #include "foundation/loader/LoaderRegistration.h"
+#include "foundation/util/UtilRegistration.h"
 #include "leveldata/LevelDataRegistration.h"
 #include "menus/MenuRegistration.h"
 #include "runner/GamePlayerRegistration.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents() {
     RegisterGamePlayerComponents();
     RegisterGameAudioComponents();
     RegisterLoaderComponents();
+    RegisterUtilComponents();
 }
 
 }  // namespace app
