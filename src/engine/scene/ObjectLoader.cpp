@@ -11,6 +11,13 @@ namespace {
 const char* const kObjectKeys[] = {"name",     "tag",      "layer",      "active",  "position",
                                    "rotation", "scale",    "components", "children", "template"};
 
+// The name an object is built under before its keys are checked; a name that is no text is
+// refused by Fill with the object's place in the file.
+std::string NameOf(const nlohmann::json& object) {
+    const auto it = object.is_object() ? object.find("name") : object.end();
+    return it != object.end() && it->is_string() ? it->get<std::string>() : "GameObject";
+}
+
 bool IsObjectKey(const std::string& key) {
     for (const char* k : kObjectKeys) {
         if (key == k) return true;
@@ -33,7 +40,7 @@ std::shared_ptr<GameObject> ObjectLoader::BuildRoot(const nlohmann::json& object
     if (!object.is_object()) ctx.Fail("an object must be a JSON object");
     auto root = GameObject::CreateTemplate("GameObject");
     roots_.push_back(root.get());
-    Fill(*root, object, object.value("name", std::string("GameObject")));
+    Fill(*root, object, NameOf(object));
     return root;
 }
 
@@ -105,7 +112,7 @@ void ObjectLoader::Fill(GameObject& target, const nlohmann::json& object, const 
     if (object.contains("children")) {
         if (!object["children"].is_array()) ctx.Fail("'children' must be a list");
         for (const auto& child : object["children"]) {
-            const std::string name = child.is_object() ? child.value("name", std::string("GameObject")) : "";
+            const std::string name = child.is_object() ? NameOf(child) : "";
             GameObject* node = target.AddTemplateChild(name);
             Fill(*node, child, path + "/" + name);
         }
