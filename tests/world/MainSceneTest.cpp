@@ -92,7 +92,9 @@ TEST_F(MainSceneTest, BadLevelDataStopsTheStartUpWithNothingHalfBuilt) {
     EXPECT_TRUE(ZKTileLoader::tileList()->empty()) << "not even the good tile is kept";
     EXPECT_EQ(PlayerData::NumTimesPlayed(), 0) << "the start-up went no further";
     EXPECT_EQ(GameData::GameState, GameState::MainMenu);
-    EXPECT_FALSE(engine::Application::QuitRequested()) << "the game runs on";
+    EXPECT_TRUE(engine::Application::QuitRequested()) << "without a track there is no game";
+    EXPECT_NE(engine::Application::QuitError().find("tempeditorfile_tiles.json"), std::string::npos);
+    engine::Application::ClearQuit();
 }
 
 TEST_F(MainSceneTest, LoadingTheSceneAgainGivesFreshControllers) {
