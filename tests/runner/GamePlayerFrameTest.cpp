@@ -195,12 +195,7 @@ TEST_F(PlayerTest, TheDeadRunnerSettlesOntoTheGroundBelow) {
 
 
 TEST_F(PlayerTest, TheCameraLeansAfterTheRunnerIntoItsLane) {
-    BuildScene();
-    Ground();
-    Track({enCellType::Run, enCellType::Run, enCellType::Run});
-    StartRun();
-    PlaceAt(0.3f, 1);
-    Frames(2);
+    StartOnStreet(0.3f);
     ASSERT_FLOAT_EQ(player->lerpCameraX, 0.0f);
     Movement().m_TargetTilt = 1.5f;
     Run(2.0f);

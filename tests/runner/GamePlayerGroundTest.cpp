@@ -14,14 +14,7 @@ namespace {
 // A runner on a long street, a second into its run: what it does with pipes, rails and landings.
 class GroundTest : public PlayerTest {
 protected:
-    void Begin() {
-        BuildScene();
-        Ground();
-        Track({enCellType::Run, enCellType::Run, enCellType::Run});
-        StartRun();
-        PlaceAt(0.3f, 1);
-        Frames(2);
-    }
+    void Begin() { StartOnStreet(0.3f); }
     // A concrete pipe lying in the middle lane from z on for this length: an obstacle tagged
     // "Pipe" whose collider stands on the street, on the given layer; on the cell's obstacle
     // list (found by the point test) or not.
