@@ -1,13 +1,54 @@
 #include "engine/routine/Routine.h"
 
-#include <exception>
-#include <string>
-
-#include "engine/log/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/Guard.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+
+namespace {
+
+// Freed routine frames by size in steps of kFrameStep, each list threaded through the frames
+// themselves. Frames larger than the biggest step go to the heap as usual. Routines run on the
+// main thread only.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameSteps = 64;
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+FreeFrame*& FreeFrames(std::size_t step) {
+    static FreeFrame* lists[kFrameSteps] = {};
+    return lists[step];
+}
+
+std::size_t StepOf(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t step = StepOf(size);
+    if (step >= kFrameSteps) return ::operator new(size);
+    if (FreeFrame* frame = FreeFrames(step)) {
+        FreeFrames(step) = frame->next;
+        return frame;
+    }
+    return ::operator new(step * kFrameStep);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (!frame) return;
+    const std::size_t step = StepOf(size);
+    if (step >= kFrameSteps) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* freed = static_cast<FreeFrame*>(frame);
+    freed->next = FreeFrames(step);
+    FreeFrames(step) = freed;
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
@@ -32,7 +73,8 @@ std::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
-    if (p.continuation) {
+    // A routine stopped or failed inside a nested one does not go on with its caller.
+    if (p.continuation && !(p.task && p.task->finished)) {
         if (p.task) p.task->current = p.continuation;
         return p.continuation;
     }
@@ -41,13 +83,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Exception(std::string("routine threw: ") + e.what());
-    } catch (...) {
-        Log::Exception("routine threw an unknown exception");
-    }
+    Guard::ReportCurrent("routine", task ? task->owner : nullptr);
     if (task) task->finished = true;
 }
 

@@ -1,10 +1,32 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "engine/core/Component.h"
+#include "engine/core/Guard.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+
+namespace {
+// A condition that throws ends its routine, as a throw inside the routine would.
+bool ConditionHolds(RoutineTask& t) {
+    if (!t.condition) return true;
+    bool holds = false;
+    if (!Guard::Run("routine's wait condition", t.owner, [&] { holds = t.condition(); })) t.finished = true;
+    return holds;
+}
+
+constexpr std::size_t kTasksAtOnce = 64;
+
+}  // namespace
+
+RoutineScheduler::RoutineScheduler() {
+    tasks_.reserve(kTasksAtOnce);
+    doomed_.reserve(kTasksAtOnce);
+    spare_.reserve(kTasksAtOnce);
+}
 
 RoutineScheduler& RoutineScheduler::Get() {
     static RoutineScheduler scheduler;
@@ -13,7 +35,13 @@ RoutineScheduler& RoutineScheduler::Get() {
 
 RoutineHandle RoutineScheduler::Start(const Behaviour* owner, Routine routine) {
     if (!routine.Valid()) return {};
-    auto task = std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task;
+    if (spare_.empty()) {
+        task = std::make_unique<RoutineTask>();
+    } else {
+        task = std::move(spare_.back());
+        spare_.pop_back();
+    }
     task->id = nextId_++;
     task->owner = owner;
     task->root = routine.Release();
@@ -76,7 +104,7 @@ void RoutineScheduler::ResumeFrame() {
             case WaitKind::NextFrame: ready = true; break;
             case WaitKind::ScaledTime: ready = Time::CurrentTime() + 1e-9 >= t.until; break;
             case WaitKind::RealTime: ready = Time::UnscaledTime() + 1e-9 >= t.until; break;
-            case WaitKind::Condition: ready = !t.condition || t.condition(); break;
+            case WaitKind::Condition: ready = ConditionHolds(t); break;
             default: break;
         }
         if (ready && !t.finished) Step(t);
@@ -97,17 +125,33 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Sweep() {
-    auto dead = std::stable_partition(tasks_.begin(), tasks_.end(),
-                                      [](const auto& t) { return !t->finished || t->running; });
-    if (dead == tasks_.end()) return;
-    // Destroying a frame may destroy nested routines and run destructors that stop others, so
-    // take the dead tasks out of the list first.
-    std::vector<std::unique_ptr<RoutineTask>> doomed(std::make_move_iterator(dead),
-                                                     std::make_move_iterator(tasks_.end()));
-    tasks_.erase(dead, tasks_.end());
-    for (auto& t : doomed) {
-        if (t->root) t->root.destroy();
+    // Destroying a frame may destroy nested routines and run destructors that stop others (and
+    // sweep again): the dead tasks leave the list first, and this loop takes any that follow.
+    if (sweeping_) return;
+    sweeping_ = true;
+    for (;;) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < tasks_.size(); ++i) {
+            std::unique_ptr<RoutineTask>& t = tasks_[i];
+            if (!t->finished || t->running) {
+                if (kept != i) tasks_[kept] = std::move(t);
+                ++kept;
+            } else {
+                doomed_.push_back(std::move(t));
+            }
+        }
+        tasks_.resize(kept);
+        if (doomed_.empty()) break;
+        for (auto& t : doomed_) {
+            if (t->root) t->root.destroy();
+        }
+        for (auto& t : doomed_) {
+            *t = RoutineTask{};
+            spare_.push_back(std::move(t));
+        }
+        doomed_.clear();
     }
+    sweeping_ = false;
 }
 
 void RoutineScheduler::Clear() {
