@@ -33,13 +33,14 @@ std::shared_ptr<GameObject> ObjectLoader::BuildRoot(const nlohmann::json& object
     if (!object.is_object()) ctx.Fail("an object must be a JSON object");
     auto root = GameObject::CreateTemplate("GameObject");
     roots_.push_back(root.get());
-    Fill(*root, object, object.value("name", std::string("GameObject")));
+    Fill(*root, object, object.value("name", std::string("GameObject")), 1);
     return root;
 }
 
-void ObjectLoader::Fill(GameObject& target, const nlohmann::json& object, const std::string& path) {
+void ObjectLoader::Fill(GameObject& target, const nlohmann::json& object, const std::string& path, int depth) {
     FieldContext ctx = Context(path);
     if (!object.is_object()) ctx.Fail("an object must be a JSON object");
+    if (depth > kMaxObjectDepth) ctx.Fail("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     for (const auto& [key, value] : object.items()) {
         if (!IsObjectKey(key)) {
             ctx.field = key;
@@ -107,7 +108,7 @@ void ObjectLoader::Fill(GameObject& target, const nlohmann::json& object, const 
         for (const auto& child : object["children"]) {
             const std::string name = child.is_object() ? child.value("name", std::string("GameObject")) : "";
             GameObject* node = target.AddTemplateChild(name);
-            Fill(*node, child, path + "/" + name);
+            Fill(*node, child, path + "/" + name, depth + 1);
         }
     }
 }

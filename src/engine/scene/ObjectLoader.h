@@ -19,6 +19,9 @@ struct FieldContext;
 // Faults throw LoadError naming the file, the object and the field.
 class ObjectLoader {
 public:
+    // Objects inside one another; deeper trees are refused, so building never runs out of stack.
+    static constexpr int kMaxObjectDepth = 64;
+
     explicit ObjectLoader(std::string file) : file_(std::move(file)) {}
 
     std::shared_ptr<GameObject> BuildRoot(const nlohmann::json& object);
@@ -28,7 +31,7 @@ public:
 
 private:
     FieldContext Context(const std::string& path);
-    void Fill(GameObject& target, const nlohmann::json& object, const std::string& path);
+    void Fill(GameObject& target, const nlohmann::json& object, const std::string& path, int depth);
     void AddComponent(GameObject& target, const nlohmann::json& component, const std::string& path);
 
     std::string file_;
