@@ -39,8 +39,7 @@ template <class T>
 void ButtonFields(ComponentRegistry::Builder<T>& b) {
     b.Setter("pressedTint", As<T>(&UIButton::SetPressedTint))
         .Setter("pressedSprite", As<T>(&UIButton::SetPressedSprite))
-        .Field("clickTarget", &UIButton::clickTarget)
-        .Field("clickMessage", &UIButton::clickMessage)
+        .Field("onClick", &UIButton::onClick)
         .Message("Click", &UIButton::Click);
 }
 

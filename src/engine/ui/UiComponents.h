@@ -11,7 +11,8 @@ namespace engine {
 // "UISprite": "atlas" (path), "sprite" (name), "texture" (path), "uvRect" [x, y, w, h].
 // "UIText": "text", "font" (name), "fontSize", "alignment" ("left" | "center" | "right"),
 //   "lineSpacing", "scale".
-// "UIButton": "pressedTint", "pressedSprite", "clickTarget" (object name), "clickMessage".
+// "UIButton": "pressedTint", "pressedSprite", "onClick": [{ "target" (object path), "component"
+//   (type name, "" for any), "method", "argument" }].
 // "UIToggle": the button's fields, "isOn", "checkmark" (object path).
 // "UIScrollArea": "vertical", "viewSize" [w, h], "content" (object path), "contentLength",
 //   "decelerationRate", "depth".
