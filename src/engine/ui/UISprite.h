@@ -37,7 +37,7 @@ public:
 
     UISpriteType Type() const { return type_; }
     void SetType(UISpriteType type);
-    // "simple", "sliced", "tiled", "filled" or "auto", as scene files write them.
+    // "simple", "sliced", "tiled", "filled" or "auto", as scene files write them ("spriteType").
     void SetTypeName(const std::string& name);
     UIFillMethod FillMethod() const { return fillMethod_; }
     void SetFillMethod(UIFillMethod method);

@@ -57,7 +57,7 @@ void RegisterWidgets() {
         .Setter("sprite", &UISprite::SetSpriteName)
         .Setter("texture", &UISprite::SetTexturePath)
         .Setter("uvRect", &UISprite::SetUvRect)
-        .Setter("type", &UISprite::SetTypeName)
+        .Setter("spriteType", &UISprite::SetTypeName)
         .Setter("fillMethod", &UISprite::SetFillMethodName)
         .Setter("fillAmount", &UISprite::SetFillAmount)
         .Setter("fillInvert", &UISprite::SetFillInvert)

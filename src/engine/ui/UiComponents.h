@@ -9,8 +9,8 @@ namespace engine {
 // "UIRoot": "manualHeight", "layoutSize" [w, h], "cameraDepth". The root's object layer is the
 //   UI's layer.
 // "UIWidget": a plain coloured rectangle.
-// "UISprite": "atlas" (path), "sprite" (name), "texture" (path), "uvRect" [x, y, w, h], "type"
-//   ("auto" | "simple" | "sliced" | "tiled" | "filled"), "fillMethod" ("horizontal" |
+// "UISprite": "atlas" (path), "sprite" (name), "texture" (path), "uvRect" [x, y, w, h],
+//   "spriteType" ("auto" | "simple" | "sliced" | "tiled" | "filled"), "fillMethod" ("horizontal" |
 //   "vertical" | "radial"), "fillAmount", "fillInvert", "clipRegion" [x, y, w, h] in shares of
 //   the sprite, "cutoff".
 // "UIText": "text", "font" (name), "fontSize", "alignment" ("left" | "center" | "right"),

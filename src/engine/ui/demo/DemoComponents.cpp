@@ -1,5 +1,7 @@
 #include "engine/ui/demo/DemoComponents.h"
 
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ComponentRegistry.h"
@@ -8,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 
 namespace engine {
@@ -50,6 +53,18 @@ void DemoPanelMotion::Leg(bool outward) {
     Tween::Alpha(gameObject(), outward ? 0.6f : 1.0f, {.duration = seconds});
 }
 
+void DemoFillCycle::Update() {
+    UISprite* sprite = GetComponent<UISprite>();
+    if (!sprite || seconds <= 0.0f) return;
+    time_ = std::fmod(time_ + Time::DeltaTime(), seconds * 2.0f);
+    const float share = time_ < seconds ? time_ / seconds : 2.0f - time_ / seconds;
+    if (cutoff) {
+        sprite->SetCutoff(share);
+    } else {
+        sprite->SetFillAmount(share);
+    }
+}
+
 void DemoGuiWindow::Update() {
     Gui::BeginWindow("Demo", rect);
     Gui::DragWindow();
@@ -73,9 +88,13 @@ void RegisterDemoComponents() {
         .Field("from", &DemoPanelMotion::from)
         .Field("to", &DemoPanelMotion::to)
         .Field("seconds", &DemoPanelMotion::seconds);
+    registry.Register<DemoFillCycle>("DemoFillCycle")
+        .Field("cutoff", &DemoFillCycle::cutoff)
+        .Field("seconds", &DemoFillCycle::seconds);
     registry.Register<DemoGuiWindow>("DemoGuiWindow")
         .Field("counter", &DemoGuiWindow::counter)
-        .Field("spinner", &DemoGuiWindow::spinner);
+        .Field("spinner", &DemoGuiWindow::spinner)
+        .Setter("rect", &DemoGuiWindow::SetRect);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 namespace engine {
 
 class UIButton;
+class UISprite;
 class UIText;
 
 // Turns its object steadily about an axis.
@@ -52,11 +53,26 @@ private:
     void Leg(bool outward);
 };
 
+// Sweeps the fill amount (or the cut-off) of the sprite on its object from 0 to 1 and back, so
+// a fill or a cut-off can be seen at work.
+class DemoFillCycle : public Behaviour {
+public:
+    void Update() override;
+
+    bool cutoff = false;
+    float seconds = 3.0f;
+
+private:
+    float time_ = 0.0f;
+};
+
 // A GUI window showing the demo's state, with a button that resets the click counter and a
 // slider for the spinner's speed.
 class DemoGuiWindow : public Behaviour {
 public:
     void Update() override;
+    // x, y from the window's top-left corner, width, height, in GUI pixels.
+    void SetRect(glm::vec4 r) { rect = GuiRect{r.x, r.y, r.z, r.w}; }
 
     Ref<DemoClickCounter> counter;
     Ref<DemoSpinner> spinner;
