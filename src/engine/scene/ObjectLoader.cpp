@@ -13,6 +13,13 @@ const char* const kObjectKeys[] = {"name",       "tag",      "layer",    "active
 // What an override may change on an object besides its components' fields.
 const char* const kOverrideKeys[] = {"tag", "layer", "active", "position", "rotation", "scale"};
 
+// The name an object is built under before its keys are checked; a name that is no text is
+// refused by Fill with the object's place in the file.
+std::string NameOf(const nlohmann::json& object) {
+    const auto it = object.is_object() ? object.find("name") : object.end();
+    return it != object.end() && it->is_string() ? it->get<std::string>() : "GameObject";
+}
+
 template <std::size_t N>
 bool IsOneOf(const std::string& key, const char* const (&keys)[N]) {
     for (const char* k : keys) {
@@ -44,7 +51,7 @@ std::shared_ptr<GameObject> ObjectLoader::BuildRoot(const nlohmann::json& object
     if (!object.is_object()) ctx.Fail("an object must be a JSON object");
     auto root = GameObject::CreateTemplate("GameObject");
     roots_.push_back(root.get());
-    Fill(*root, object, object.value("name", std::string("GameObject")), 1);
+    Fill(*root, object, NameOf(object), 1);
     return root;
 }
 
@@ -81,7 +88,7 @@ void ObjectLoader::Fill(GameObject& target, const nlohmann::json& object, const 
     if (object.contains("children")) {
         if (!object["children"].is_array()) ctx.Fail("'children' must be a list");
         for (const auto& child : object["children"]) {
-            const std::string name = child.is_object() ? child.value("name", std::string("GameObject")) : "";
+            const std::string name = child.is_object() ? NameOf(child) : "";
             GameObject* node = target.AddTemplateChild(name);
             Fill(*node, child, path + "/" + name, depth + 1);
         }
