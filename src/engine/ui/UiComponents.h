@@ -30,7 +30,7 @@ namespace engine {
 //   Replay, Toggle.
 // "UIPanel": "alpha", "depth". "UIAnchor": "side" (a pivot name), "offset" [x, y].
 // "MaterialColor": lets tweens drive a MeshRenderer's colour.
-// Also the demo scene's own behaviours ("DemoSpinner", "DemoClickCounter", "DemoPanelMotion",
+// Also the demo scene's own behaviours ("DemoSpinner", "DemoClickCounter", "DemoFillCycle",
 // "DemoGuiWindow").
 void RegisterUiComponents();
 

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/gui/Gui.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
@@ -36,21 +35,6 @@ void DemoClickCounter::Reset() {
 
 void DemoClickCounter::Show() {
     if (UIText* text = label.Get()) text->SetText(prefix + std::to_string(count_));
-}
-
-void DemoPanelMotion::Start() {
-    transform()->SetLocalPosition(from);
-    Leg(true);
-}
-
-void DemoPanelMotion::Leg(bool outward) {
-    TweenSettings settings;
-    settings.duration = seconds;
-    settings.method = TweenMethod::EaseInOut;
-    settings.onFinished = [this, outward] { Leg(!outward); };
-    settings.callbackOwner = this;
-    Tween::Position(gameObject(), outward ? to : from, settings);
-    Tween::Alpha(gameObject(), outward ? 0.6f : 1.0f, {.duration = seconds});
 }
 
 void DemoFillCycle::Update() {
@@ -84,10 +68,6 @@ void RegisterDemoComponents() {
         .Field("button", &DemoClickCounter::button)
         .Field("label", &DemoClickCounter::label)
         .Field("prefix", &DemoClickCounter::prefix);
-    registry.Register<DemoPanelMotion>("DemoPanelMotion")
-        .Field("from", &DemoPanelMotion::from)
-        .Field("to", &DemoPanelMotion::to)
-        .Field("seconds", &DemoPanelMotion::seconds);
     registry.Register<DemoFillCycle>("DemoFillCycle")
         .Field("cutoff", &DemoFillCycle::cutoff)
         .Field("seconds", &DemoFillCycle::seconds);

@@ -39,20 +39,6 @@ private:
     int count_ = 0;
 };
 
-// Slides its object between two local positions and back, fading a little at each end, by
-// chained tweens.
-class DemoPanelMotion : public Behaviour {
-public:
-    void Start() override;
-
-    glm::vec3 from{0.0f};
-    glm::vec3 to{0.0f, 100.0f, 0.0f};
-    float seconds = 1.5f;
-
-private:
-    void Leg(bool outward);
-};
-
 // Sweeps the fill amount (or the cut-off) of the sprite on its object from 0 to 1 and back, so
 // a fill or a cut-off can be seen at work.
 class DemoFillCycle : public Behaviour {
