@@ -1,24 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "SceneFilesFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DeclaredFields.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UiComponents.h"
-#include "support/EngineFixture.h"
-#include "support/TempFolder.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -46,36 +40,16 @@ class FancyShelf : public Shelf {
 
 // Scene files built from templates that change what they copy, and components whose fields
 // (records and lists of them among them) are declared once.
-class SceneDataTest : public testsupport::EngineTest {
+class SceneDataTest : public scenetest::SceneFilesTest {
 protected:
-    testsupport::TempFolder folder{"vellora-scenedata"};
     void SetUp() override {
-        EngineTest::SetUp();
+        SceneFilesTest::SetUp();
         RegisterUiComponents();
         ComponentRegistry::Get().Register<Shelf>("Shelf");
         ComponentRegistry::Get().Register<FancyShelf>("FancyShelf").Field("byHand", &FancyShelf::registeredByHand);
-        fs::create_directories(folder.Path() / "scenes");
-        fs::create_directories(folder.Path() / "T");
-        Resources::SetRoots({folder.Path()});
         Write("T/button", R"({"name":"Button","components":[{"type":"UISprite","size":[200,80],"color":[0,0,1,1]}],
             "children":[{"name":"Label","components":[{"type":"UIText","text":"OK"}]},
                         {"name":"Icon","position":[-80,0,0],"components":[{"type":"UISprite","sprite":"coin"}]}]})");
-    }
-    void TearDown() override {
-        Resources::ClearCache();
-        EngineTest::TearDown();
-        Resources::UseDefaultRoots();
-    }
-    void Write(const std::string& path, const std::string& text) { std::ofstream(folder.Path() / (path + ".json")) << text; }
-    // Loads a scene of these objects; the error text, or "" when it loads.
-    std::string Load(const std::string& objects) {
-        Write("scenes/s", "{\"objects\": [" + objects + "]}");
-        try {
-            SceneManager::LoadSceneNow("s");
-        } catch (const LoadError& e) {
-            return e.what();
-        }
-        return "";
     }
     template <class T>
     T* At(const std::string& path) {
