@@ -20,6 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UiComponents.h"
@@ -95,6 +96,14 @@ TEST_F(DemoSceneTest, ThePopupScalesInItsNoButtonClosesItAndThePopupButtonBrings
     EXPECT_EQ(Popup()->transform()->LocalScale(), glm::vec3(0, 0, 1));
     Frames(60);
     EXPECT_EQ(Popup()->transform()->LocalScale(), glm::vec3(1, 1, 1));
+    // A tap on its body, over a row of the list, stays with the popup.
+    auto* row = World::Get().Find("UI Root/List/Rows/Row 1")->GetComponent<UIButton>();
+    int rowClicks = 0;
+    row->Clicked().Add([&] { ++rowClicks; });
+    Tap({150.0f, -240.0f});
+    EXPECT_EQ(rowClicks, 0);
+    Tap({-250.0f, -240.0f});
+    EXPECT_EQ(rowClicks, 1);
     Tap({185.0f + 72.0f, -335.0f - 92.0f}, 60);  // NO: after its delay it scales out
     EXPECT_EQ(Popup()->transform()->LocalScale(), glm::vec3(0, 0, 1));
     Tap({-10.0f, -85.0f}, 60);  // POPUP: after its delay it scales in again
