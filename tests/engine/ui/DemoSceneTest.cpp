@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiFrame.h"
+#include "engine/gui/demo/GuiGallery.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSettings.h"
@@ -38,6 +39,7 @@ protected:
         EngineTest::SetUp();
         RegisterRenderComponents();
         RegisterUiComponents();
+        RegisterGuiComponents();
         RenderSettings::Reset();
         Tween::Clear();
     }
