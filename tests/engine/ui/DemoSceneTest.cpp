@@ -112,6 +112,19 @@ TEST_F(DemoSceneTest, ThePopupScalesInItsNoButtonClosesItAndThePopupButtonBrings
     EXPECT_EQ(Popup()->transform()->LocalScale(), glm::vec3(1, 1, 1));
 }
 
+TEST_F(DemoSceneTest, TheSettingsButtonOpensAndClosesTheGuiGallery) {
+    Start(false);
+    Frames(2);
+    const glm::vec2 half = Root()->VirtualSize() * 0.5f;
+    const glm::vec2 button(half.x - 50.0f, -half.y + 52.0f);  // the bottom-right corner
+    EXPECT_EQ(World::Get().Find("GUI Gallery"), nullptr);  // closed: on a phone it would cover the widgets
+    Tap(button);
+    ASSERT_NE(World::Get().Find("GUI Gallery"), nullptr);
+    EXPECT_NE(World::Get().Find("GUI Gallery")->GetComponent<GuiGallery>(), nullptr);
+    Tap(button);
+    EXPECT_EQ(World::Get().Find("GUI Gallery"), nullptr);
+}
+
 // Nothing of the gallery lies outside the window, in a phone's shape or a wide full screen; what
 // a scroll area clips counts only where it shows.
 TEST_F(DemoSceneTest, EveryWidgetIsWhollyOnScreenAtBothSizes) {
