@@ -110,6 +110,8 @@ TEST_F(ZKTileLoaderTest, ABadFileLeavesTheTableItReplacesNothingOf) {
     ExpectNaming(ErrorOf([&] { LoadTiles(TilesFile(R"({"Name":"New","Type":"Run"},{"Name":"New","Type":"Run"})")); }),
                  {"tile \"New\" (index 1)", "\"Name\""});
     ExpectNaming(ErrorOf([&] { LoadTiles("{\"Tiles\":[{\"Name\":"); }), {"tempeditorfile_tiles.json", "not JSON"});
+    ExpectNaming(ErrorOf([&] { LoadTiles("{\"Tiles\":" + std::string(100000, '[') + std::string(100000, ']') + "}"); }),
+                 {"tempeditorfile_tiles.json", "nested deeper than"});
     ASSERT_EQ(tiles->dict.size(), 1u);
     EXPECT_EQ(tiles->dict.at("Old"), old);
 
