@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "ScratchFolder.h"
 #include "engine/prefs/PrefsDatabase.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Files {
-    fuzz::ScratchFolder folder{"vellora-fuzz-prefs"};
+    testsupport::TempFolder folder{"vellora-fuzz-prefs"};
     fs::path empty = folder.Path() / "empty.sqlite";  // a new store as the game makes it
     fs::path store = folder.Path() / "prefs.sqlite";
 

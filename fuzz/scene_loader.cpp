@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "FuzzEngine.h"
-#include "ScratchFolder.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/core/FieldTraits.h"
@@ -16,6 +15,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiComponents.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -23,7 +23,7 @@ namespace {
 
 // The fuzzer's own files, found before the shipped resources.
 struct Files {
-    fuzz::ScratchFolder folder{"vellora-fuzz-scene"};
+    testsupport::TempFolder folder{"vellora-fuzz-scene"};
     std::array<fs::path, 3> paths{folder.Path() / "scenes" / "fuzz.json", folder.Path() / "fuzz" / "a.json",
                                   folder.Path() / "fuzz" / "b.json"};
 

@@ -17,6 +17,12 @@ bool IsObjectKey(const std::string& key) {
     }
     return false;
 }
+
+// The name an object's path shows while it is built; Fill refuses a name that is not a text.
+std::string NameOf(const nlohmann::json& object) {
+    const auto name = object.find("name");
+    return name != object.end() && name->is_string() ? name->get<std::string>() : "GameObject";
+}
 }  // namespace
 
 FieldContext ObjectLoader::Context(const std::string& path) {
@@ -33,7 +39,7 @@ std::shared_ptr<GameObject> ObjectLoader::BuildRoot(const nlohmann::json& object
     if (!object.is_object()) ctx.Fail("an object must be a JSON object");
     auto root = GameObject::CreateTemplate("GameObject");
     roots_.push_back(root.get());
-    Fill(*root, object, object.value("name", std::string("GameObject")));
+    Fill(*root, object, NameOf(object));
     return root;
 }
 
@@ -105,7 +111,7 @@ void ObjectLoader::Fill(GameObject& target, const nlohmann::json& object, const 
     if (object.contains("children")) {
         if (!object["children"].is_array()) ctx.Fail("'children' must be a list");
         for (const auto& child : object["children"]) {
-            const std::string name = child.is_object() ? child.value("name", std::string("GameObject")) : "";
+            const std::string name = child.is_object() ? NameOf(child) : "";
             GameObject* node = target.AddTemplateChild(name);
             Fill(*node, child, path + "/" + name);
         }
