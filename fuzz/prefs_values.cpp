@@ -74,7 +74,9 @@ void Fresh(const Files& files) {
 
 bool Same(const engine::PrefsValue& a, const engine::PrefsValue& b) {
     if (a.index() != b.index()) return false;
-    if (const float* f = std::get_if<float>(&a)) return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    if (const float* f = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
     return a == b;
 }
 

@@ -94,7 +94,8 @@ void InputState::EndPoll() {
 
 InputState::Finger* InputState::FindFinger(FingerSource source, std::int64_t id) {
     const auto found = down_.find({source, id});
-    return found == down_.end() ? nullptr : &fingers_[static_cast<std::size_t>(slotOfId_[static_cast<std::size_t>(found->second)])];
+    if (found == down_.end()) return nullptr;
+    return &fingers_[static_cast<std::size_t>(slotOfId_[static_cast<std::size_t>(found->second)])];
 }
 
 int InputState::TakeFingerId() {
