@@ -15,9 +15,20 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// A scene is found by its name under the scenes folder, so the name may not lead anywhere else.
+bool IsPlainName(const std::string& name) {
+    if (name.empty()) return false;
+    for (const char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+
 struct Flag {
     bool takesValue;
     std::function<bool(LaunchOptions&, const std::string&)> apply;
+    const char* expected = nullptr;  // what a good value looks like, for the error text
 };
 
 const std::map<std::string, Flag>& Flags() {
@@ -35,7 +46,8 @@ const std::map<std::string, Flag>& Flags() {
              return true;
          }}},
         {"--data-dir", {true, [](LaunchOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }}},
-        {"--scene", {true, [](LaunchOptions& o, const std::string& v) { o.scene = v; return !v.empty(); }}},
+        {"--scene", {true, [](LaunchOptions& o, const std::string& v) { o.scene = v; return IsPlainName(v); },
+                     "a plain scene name: letters, digits, '_' and '-'"}},
         {"--input-script", {true, [](LaunchOptions& o, const std::string& v) { o.inputScript = v; return !v.empty(); }}},
         {"--screenshot", {true, [](LaunchOptions& o, const std::string& v) { o.screenshot = v; return !v.empty(); }}},
         {"--device-model", {true, [](LaunchOptions& o, const std::string& v) { o.deviceModel = v; return true; }}},
@@ -75,6 +87,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (!it->second.apply(result.options, value)) {
             result.error = "bad value '" + value + "' for option '" + name + "'";
+            if (it->second.expected) result.error += " (expected " + std::string(it->second.expected) + ")";
             return result;
         }
     }

@@ -7,10 +7,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldTraits.h"
+#include "engine/core/PlayerNotice.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/DataDirectoryLock.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/NativeMessageBox.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -21,20 +25,21 @@ namespace app {
 
 namespace {
 
-// The window (or the null renderer when headless) and the input it feeds; false when the launch
-// asked for an input script that cannot be played.
-bool StartWindowAndInput(const LaunchOptions& options) {
+// The window (or the null renderer when headless) and the input it feeds; false, with the
+// reason in `error`, when there is no window to play in or the input script cannot be played.
+bool StartWindowAndInput(const LaunchOptions& options, std::string& error) {
     engine::RenderOptions renderOptions;
     renderOptions.width = options.width;
     renderOptions.height = options.height;
     renderOptions.fullscreen = options.fullscreen;
     renderOptions.screenshotPath = options.screenshot;
-    engine::RenderSystem::Init(renderOptions);
+    if (!engine::RenderSystem::Init(renderOptions) && !options.headless) {
+        error = "no window could be made (see the error above); --headless runs the game without one";
+        return false;
+    }
     engine::Input::Init();
-    if (options.inputScript.empty()) return true;
-    std::string error;
-    if (engine::Input::LoadScriptFile(options.inputScript, &error)) return true;
-    std::cerr << "vellora: cannot start: input script " << error << "\n";
+    if (options.inputScript.empty() || engine::Input::LoadScriptFile(options.inputScript, &error)) return true;
+    error = "input script " + error;
     return false;
 }
 
@@ -46,19 +51,7 @@ void StartBot() {
     engine::DontDestroyOnLoad(bot);
 }
 
-}  // namespace
-
-int RunGame(const LaunchOptions& options) {
-    engine::Resources::UseDefaultRoots();
-    const auto dataDir = engine::Prefs::DefaultDirectory(options.dataDir);
-    engine::Application::SetDataDirectory(dataDir.string());
-    if (!options.deviceModel.empty()) engine::Application::SetDeviceModel(options.deviceModel);
-    if (!engine::Prefs::Open(dataDir / engine::Prefs::kFileName)) {
-        engine::Log::Warning("saved progress cannot be kept this time: the store did not open");
-        engine::Prefs::OpenInMemory();
-    }
-    RegisterAllComponents();
-
+void StartEngine(const LaunchOptions& options) {
     engine::EngineOptions engineOptions;
     engineOptions.headless = options.headless;
     engineOptions.fixedDeltaTime = options.dt > 0.0 ? options.dt : (options.headless ? 1.0 / 60.0 : 0.0);
@@ -66,22 +59,71 @@ int RunGame(const LaunchOptions& options) {
     engineOptions.seeded = options.seed.has_value();
     engineOptions.seed = options.seed.value_or(0);
     engine::Engine::Init(engineOptions);
-    if (!StartWindowAndInput(options)) return 1;
-    engine::AudioDevice::Init();
+}
 
+// The game from its window to its last frame; the exit status.
+int Play(const LaunchOptions& options) {
+    std::string error;
+    if (!StartWindowAndInput(options, error)) return StopWithMessage("cannot start: " + error, false);
+    engine::AudioDevice::Init();
     try {
         engine::SceneManager::LoadSceneNow(options.scene);
     } catch (const engine::LoadError& e) {
-        std::cerr << "vellora: cannot start: " << e.what() << "\n";
-        return 1;
+        return StopWithMessage(std::string("cannot start: ") + e.what(), false);
     }
     if (options.bot) StartBot();
     engine::Engine::Run();
+    if (const std::string& why = engine::Application::QuitError(); !why.empty()) return StopWithMessage(why, true);
+    return 0;
+}
+
+}  // namespace
+
+int StopWithMessage(const std::string& message, bool logged) {
+    if (!logged) std::cerr << "vellora: " << message << "\n";
+    engine::PlayerNotice::Show(message);
+    return 1;
+}
+
+void TellPlayersThroughMessageBoxes(bool windowed) {
+    if (!windowed) {
+        engine::PlayerNotice::SetPresenter({});
+        return;
+    }
+    engine::PlayerNotice::SetPresenter(
+        [](const std::string& text) { engine::ShowNativeMessageBox(engine::Application::ProductName(), text); });
+}
+
+int RunGame(const LaunchOptions& options) {
+    if (options.headless) engine::QuitSignals::Install();
+    engine::Resources::UseDefaultRoots();
+    const auto dataDir = engine::Prefs::DefaultDirectory(options.dataDir);
+    engine::DataDirectoryLock lock;
+    std::string why;
+    const auto locked = lock.Acquire(dataDir, why);
+    if (locked == engine::DataDirectoryLock::Result::HeldByAnother) {
+        return StopWithMessage("cannot start: another copy of the game is running with the data directory " +
+                                   dataDir.string() + "; close it, or give this one another --data-dir",
+                               false);
+    }
+    if (locked == engine::DataDirectoryLock::Result::NotAvailable) {
+        engine::Log::Warning("the data directory cannot be locked against a second copy (" + why + ")");
+    }
+    engine::Application::SetDataDirectory(dataDir.string());
+    if (!options.deviceModel.empty()) engine::Application::SetDeviceModel(options.deviceModel);
+    // A store that cannot be written still runs the session on what it could read, and says so.
+    engine::Prefs::Open(dataDir / engine::Prefs::kFileName);
+    RegisterAllComponents();
+    StartEngine(options);
+
+    int status = Play(options);
     engine::Engine::Shutdown();
     engine::Prefs::Save();
     engine::Prefs::Close();
-    if (options.bot) std::cout << BotReport::Text() << std::flush;
-    return 0;
+    // The last frame's screenshot is written at shutdown; the log says why it failed.
+    if (status == 0 && engine::RenderSystem::ScreenshotFailed()) status = 1;
+    if (status == 0 && options.bot) std::cout << BotReport::Text() << std::flush;
+    return status;
 }
 
 }  // namespace app

@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    app::TellPlayersThroughMessageBoxes(!parsed.options.headless);
     return app::RunGame(parsed.options);
 }

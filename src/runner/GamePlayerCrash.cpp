@@ -5,6 +5,7 @@
 #include "foundation/audio/GameAudioController.h"
 #include "foundation/persistence/PlayerData.h"
 #include "foundation/state/GameData.h"
+#include "foundation/util/SaturatingAdd.h"
 #include "menus/NMenuManager.h"
 #include "progression/Achievements.h"
 #include "progression/Mission.h"
@@ -65,7 +66,7 @@ void GamePlayer::KillPlayer(bool forceDeath, engine::Transform* hitObject, bool 
     if (instant && GameData::ShouldDeathRocket) {
         // Walls and water are not the rocket's to take: the player keeps it.
         GameData::ShouldDeathRocket = false;
-        GameData::SetDeathRocketQuantity(GameData::DeathRocketQuantity() + 1);
+        GameData::SetDeathRocketQuantity(SaturatingAdd(GameData::DeathRocketQuantity(), 1));
         PlayerData::SetDeathRocket(GameData::DeathRocketQuantity());
     } else if (!instant && playerMovement && playerMovement->CheckDeathRocket(currentPlayerState, playerAnim.get())) {
         Restart(rocketUpRoutine_, StartRocketUp());

@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "foundation/persistence/PlayerData.h"
 #include "foundation/state/GameData.h"
+#include "foundation/util/SaturatingAdd.h"
 #include "menus/NMenuManager.h"
 #include "progression/Mission.h"
 #include "progression/Tokens.h"
@@ -14,7 +15,7 @@
 #include "world/csKorrin.h"
 
 void GamePlayer::SendToDeathMenu() {
-    GameData::SavedNumberOfRuns += 1;
+    GameData::SavedNumberOfRuns = SaturatingAdd(GameData::SavedNumberOfRuns, 1);
     PlayerData::SetSavedNumberOfRuns(GameData::SavedNumberOfRuns);
     if (csKorrin* korrin = Korrin()) korrin->StopObstacleSounds();
     ResetPlayerData();
@@ -61,11 +62,11 @@ void GamePlayer::LeaveRunWithoutEndScreen() {
 void GamePlayer::SavePlayerData() {
     const int distance = GameData::DistanceThisRun;
     const int coins = GameData::CoinsCollectedOnRun;
-    PlayerData::SetTotalDistance(PlayerData::TotalDistance() + distance);
-    PlayerData::SetTotalCoins(PlayerData::TotalCoins() + coins);
+    PlayerData::SetTotalDistance(SaturatingAdd(PlayerData::TotalDistance(), distance));
+    PlayerData::SetTotalCoins(SaturatingAdd(PlayerData::TotalCoins(), coins));
     if (coins > PlayerData::MostCoins()) PlayerData::SetMostCoins(coins);
     if (distance > PlayerData::FurthestDistance()) PlayerData::SetFurthestDistance(distance);
-    PlayerData::SetCoins(PlayerData::Coins() + coins);
+    PlayerData::SetCoins(SaturatingAdd(PlayerData::Coins(), coins));
     GameData::SetCoinsToSpend(PlayerData::Coins());
     SaveToPrefs();
     if (PlayerData::BestScore() < GameData::ScoreThisRun) {

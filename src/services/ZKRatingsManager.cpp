@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/prefs/Prefs.h"
+#include "foundation/util/SaturatingAdd.h"
 #include "menus/IMenuManager.h"
 
 ZKRatingsManager* ZKRatingsManager::Manager() {
@@ -18,7 +19,7 @@ std::string ZKRatingsManager::GetVersion() { throw NotImplementedError("The meth
 void ZKRatingsManager::OpenEmail(const std::string&, const std::string&, const std::string&) {}
 
 void ZKRatingsManager::OnStart() {
-    m_TimesInitialized = engine::Prefs::GetInt("TimesOpened", 0) + 1;
+    m_TimesInitialized = SaturatingAdd(engine::Prefs::GetInt("TimesOpened", 0), 1);
     engine::Prefs::SetInt("TimesOpened", m_TimesInitialized);
 }
 

@@ -2,10 +2,12 @@
 
 #include <exception>
 
+#include "engine/core/Application.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "foundation/persistence/PlayerData.h"
 #include "foundation/state/GameData.h"
+#include "foundation/util/SaturatingAdd.h"
 #include "leveldata/ZKSegmentLoader.h"
 #include "leveldata/ZKTileLoader.h"
 #include "menus/DrawingSettings.h"
@@ -65,7 +67,7 @@ void csKorrin::Start() {
     GameData::tileOffsetY = 0.0f;
     engine::Time::SetTargetFrameRate(60);
     SetBarExternal();
-    PlayerData::SetNumTimesPlayed(PlayerData::NumTimesPlayed() + 1);
+    PlayerData::SetNumTimesPlayed(SaturatingAdd(PlayerData::NumTimesPlayed(), 1));
     for (int i = 0; i < 10; ++i) CreateBuses();
     for (int i = 0; i < 3; ++i) CreateInitialObstacles();
     CreatePowerups();
@@ -73,12 +75,15 @@ void csKorrin::Start() {
 }
 
 bool csKorrin::LoadLevelData() {
-    // Bad level data ends the start-up here; the game keeps running without a track.
+    // Bad level data ends the start-up here, and the program after this frame.
     try {
         ZKTileLoader::Load("ServerData_tiles");
         ZKSegmentLoader::Load("ServerData_segments");
     } catch (const std::exception& e) {
-        engine::Log::Exception(std::string("csKorrin: the level data cannot be used: ") + e.what());
+        const std::string message = std::string("csKorrin: the level data cannot be used: ") + e.what();
+        engine::Log::Exception(message);
+        // Without a track there is no game to play.
+        engine::Application::QuitWithError(message);
         return false;
     }
     return true;

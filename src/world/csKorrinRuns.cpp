@@ -1,6 +1,7 @@
 #include "foundation/audio/GameAudioController.h"
 #include "foundation/persistence/PlayerData.h"
 #include "foundation/state/GameData.h"
+#include "foundation/util/SaturatingAdd.h"
 #include "menus/MenuPlay.h"
 #include "menus/NMenuManager.h"
 #include "progression/Mission.h"
@@ -20,7 +21,7 @@ enCellSubTheme UnlessInTutorial(enCellSubTheme theme) {
 void csKorrin::StartNewGame() {
     GameData::JustRun = true;
     GameData::CurrentSubTheme = UnlessInTutorial(enCellSubTheme::Default);
-    PlayerData::SetRunsDone(PlayerData::RunsDone() + 1);
+    PlayerData::SetRunsDone(SaturatingAdd(PlayerData::RunsDone(), 1));
     MenuPlay::PowerupFill::Reset();
     NMenuManager* menus = NMenuManager::Manager.Get();
     if (menus) menus->ResetPlay();

@@ -31,10 +31,21 @@ TEST(CommandLineTest, RejectsBadFlagsWithAClearMessage) {
         {{"--seed", "x1"}, "bad value 'x1'"},
         {{"--headless=yes"}, "takes no value"},
         {{"--data-dir", ""}, "bad value ''"},
+        {{"--scene", "../x"}, "bad value '../x' for option '--scene' (expected a plain scene name"},
+        {{"--scene=a/b"}, "expected a plain scene name"},
+        {{"--scene", "/etc/passwd"}, "expected a plain scene name"},
+        {{"--scene", "main.json"}, "expected a plain scene name"},
+        {{"--scene", ""}, "expected a plain scene name"},
     };
     for (const auto& c : cases) {
         auto r = app::ParseCommandLine(c.args);
         EXPECT_NE(r.error.find(c.expect), std::string::npos) << r.error;
+    }
+}
+
+TEST(CommandLineTest, SceneNamesAsTheScenesFolderHasThem) {
+    for (const char* name : {"main", "loading", "Editor", "runner_lineup", "city-2"}) {
+        EXPECT_EQ(app::ParseCommandLine({"--scene", name}).error, "") << name;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "menus/IMenu.h"
@@ -163,6 +165,16 @@ TEST_F(CrashTest, AWallGivesAnArmedRocketBack) {
     EXPECT_FALSE(GameData::ShouldDeathRocket);
     EXPECT_EQ(GameData::DeathRocketQuantity(), 3);
     EXPECT_EQ(PlayerData::DeathRocket(), 3);
+}
+
+TEST_F(CrashTest, ARocketGivenBackToAFullStockKeepsItFull) {
+    Begin();
+    GameData::SetDeathRocketQuantity(std::numeric_limits<int>::max());
+    GameData::ShouldDeathRocket = true;
+    Ahead("Wall");
+    RunIntoIt();
+    EXPECT_EQ(GameData::DeathRocketQuantity(), std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerData::DeathRocket(), std::numeric_limits<int>::max());
 }
 
 TEST_F(CrashTest, TheOfferOpensAfterTheDeathAnimationOfUnpausedTime) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
@@ -69,6 +71,25 @@ TEST_F(EndTest, TheRunsTotalsAreSavedAndFlushed) {
     EXPECT_EQ(GameData::BestScore, 1234);
     EXPECT_EQ(GameData::CoinsToSpend(), 120);
     EXPECT_EQ(Mission::ReportCount(MissionType::PlayGame), 1);
+}
+
+// Totals kept for years stop at the top of their range instead of turning negative.
+TEST_F(EndTest, TotalsAtTheTopOfTheRangeStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    PlayerData::SetCoins(kTop);
+    PlayerData::SetTotalCoins(kTop);
+    PlayerData::SetTotalDistance(kTop);
+    GameData::SavedNumberOfRuns = kTop;
+    RunTotals(20, 300, 1234.0f);
+
+    player->SendToDeathMenu();
+    Relaunch();
+
+    EXPECT_EQ(PlayerData::Coins(), kTop);
+    EXPECT_EQ(PlayerData::TotalCoins(), kTop);
+    EXPECT_EQ(PlayerData::TotalDistance(), kTop);
+    EXPECT_EQ(PlayerData::SavedNumberOfRuns(), kTop);
+    EXPECT_EQ(GameData::CoinsToSpend(), kTop);
 }
 
 TEST_F(EndTest, AWeakerRunKeepsTheBests) {

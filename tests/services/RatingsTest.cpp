@@ -1,3 +1,4 @@
+#include <limits>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,12 @@ TEST_F(RatingsTest, TheFirstUseInALaunchCountsOneLaunch) {
     EXPECT_EQ(manager->TimesInitialized(), 5);
     EXPECT_EQ(ZKRatingsManager::Manager(), manager);
     EXPECT_EQ(engine::Prefs::GetInt("TimesOpened"), 5);
+}
+
+TEST_F(RatingsTest, TheLaunchCountStopsAtTheTopOfItsRange) {
+    engine::Prefs::SetInt("TimesOpened", std::numeric_limits<int>::max());
+    EXPECT_EQ(ZKRatingsManager::Manager()->TimesInitialized(), std::numeric_limits<int>::max());
+    EXPECT_EQ(engine::Prefs::GetInt("TimesOpened"), std::numeric_limits<int>::max());
 }
 
 TEST_F(RatingsTest, TheVersionCannotBeHadOnTheDesktop) {

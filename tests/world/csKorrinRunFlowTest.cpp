@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
@@ -156,6 +158,16 @@ TEST_F(RunTest, StartUpPreparesTheLaunch) {
     ASSERT_EQ(korrin->m_cells.size(), 1u);
     EXPECT_EQ(korrin->m_cells.front()->CellType, enCellType::StartTile);
     EXPECT_EQ(GameData::GameState, GameState::MainMenu);
+}
+
+TEST_F(RunTest, LaunchAndRunCountersAtTheTopOfTheRangeStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    PlayerData::SetNumTimesPlayed(kTop);
+    PlayerData::SetRunsDone(kTop);
+    BuildScene(true);
+    korrin->StartNewGame();
+    EXPECT_EQ(PlayerData::NumTimesPlayed(), kTop);
+    EXPECT_EQ(PlayerData::RunsDone(), kTop);
 }
 
 TEST_F(RunTest, CollisionAsksCellsInOrderUntilOneAnswers) {

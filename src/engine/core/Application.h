@@ -15,7 +15,17 @@ public:
 
     static void Quit() { quitRequested_ = true; }
     static bool QuitRequested() { return quitRequested_; }
-    static void ClearQuit() { quitRequested_ = false; }
+    // Quits after this frame because something the game cannot go on without failed; `why` is
+    // the message it wrote, for the player to see before the program ends with a failure.
+    static void QuitWithError(std::string why) {
+        if (quitError_.empty()) quitError_ = std::move(why);
+        quitRequested_ = true;
+    }
+    static const std::string& QuitError() { return quitError_; }
+    static void ClearQuit() {
+        quitRequested_ = false;
+        quitError_.clear();
+    }
 
     static ThreadPriority BackgroundLoadingPriority() { return loadingPriority_; }
     static void SetBackgroundLoadingPriority(ThreadPriority p) { loadingPriority_ = p; }
@@ -50,6 +60,7 @@ private:
 
     static inline bool headless_ = false;
     static inline bool quitRequested_ = false;
+    static inline std::string quitError_;
     static inline ThreadPriority loadingPriority_ = ThreadPriority::BelowNormal;
     static inline std::string version_ = "1.0.0";
     static inline std::string productName_ = "Vellora";

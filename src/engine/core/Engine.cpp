@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "engine/core/Application.h"
+#include "engine/core/PlayerNotice.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -60,6 +62,11 @@ long long Engine::Run() {
     auto last = clock::now();
     const bool fixed = options.fixedDeltaTime > 0.0;
     while (!Application::QuitRequested() && (options.maxFrames < 0 || frames < options.maxFrames)) {
+        // A signal lets the frame it came in finish, then the run ends as after a quit.
+        if (QuitSignals::Received()) {
+            Application::Quit();
+            break;
+        }
         const auto frameStart = clock::now();
         const double real = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
@@ -87,6 +94,8 @@ void Engine::ResetForTests() {
     SceneManager::Reset();
     Time::Reset();
     Application::ClearQuit();
+    PlayerNotice::SetPresenter({});
+    QuitSignals::ResetForTests();
     for (auto& list : hooks) list.clear();
     ++hookEpoch;
     options = EngineOptions{};

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/core/PlayerNotice.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/PrefsEntries.h"
 #include "engine/prefs/PrefsFileRescue.h"
+#include "engine/prefs/PrefsSnapshot.h"
 
 namespace engine {
 namespace {
@@ -26,6 +28,13 @@ struct Store {
     PrefsKeySet deleted;
     bool clearAll = false;
     bool changed = false;
+    bool session = false;
+    // `entries` began from everything the file held, so writing them can lose nothing.
+    bool complete = true;
+    // The file turned out to hold progress this session never read: it is never written.
+    bool givenUp = false;
+    bool told = false;
+    bool failing = false;
     fs::path file;
 };
 
@@ -63,20 +72,34 @@ const T* Find(std::string_view key) {
     return it == entries.end() ? nullptr : std::get_if<T>(&it->second.value);
 }
 
-PrefsOpenResult OpenAndLoad(const std::string& path, bool inMemory, std::string& why) {
+// The player hears of a store that cannot be kept once a session, however often it fails.
+void TellOnce(const std::string& text) {
     auto& s = S();
-    const PrefsOpenResult result = s.db.Open(path, inMemory, why);
-    if (result != PrefsOpenResult::Ok) return result;
+    s.failing = true;
+    if (s.told) return;
+    s.told = true;
+    PlayerNotice::Tell(text);
+}
+
+void MarkAllDirty() {
+    auto& s = S();
+    for (auto& [key, entry] : s.entries) entry.dirty = true;
+    s.changed = true;
+}
+
+bool LoadAll(std::string& why) {
+    auto& s = S();
     std::size_t skipped = 0;
     if (!s.db.Load(s.entries, skipped, why)) {
         s.db.Close(true);
         s.entries.clear();
-        return PrefsOpenResult::Unusable;
+        return false;
     }
     if (skipped > 0) {
-        Log::Warning("preferences: skipped " + std::to_string(skipped) + " entries of an unknown kind in " + path);
+        Log::Warning("preferences: skipped " + std::to_string(skipped) + " entries of an unknown kind in " +
+                     s.file.string());
     }
-    return PrefsOpenResult::Ok;
+    return true;
 }
 
 std::int64_t UnixNow() {
@@ -84,16 +107,103 @@ std::int64_t UnixNow() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-PrefsOpenResult RescueAndRetry(const fs::path& file, std::string& why) {
-    const auto moved = MovePrefsFileAside(file, UnixNow());
-    if (!moved) {
-        why += "; it could not be moved aside either";
-        return PrefsOpenResult::Unusable;
+PrefsOpenResult OpenFile(std::string& why) {
+    std::error_code ec;
+    if (S().file.has_parent_path()) fs::create_directories(S().file.parent_path(), ec);
+    const PrefsOpenResult result = S().db.Open(S().file.string(), false, why);
+    if (result != PrefsOpenResult::Ok && ec) why += " (making its folder: " + ec.message() + ")";
+    return result;
+}
+
+void TellCannotSave(const std::string& why) {
+    TellOnce("Progress could not be saved to " + S().file.string() + " (" + why + "); the game keeps trying.");
+}
+
+// The session goes on with what could be read; the file stays exactly as it is.
+bool RunOnSnapshot(PrefsSnapshot snapshot, const std::string& why) {
+    auto& s = S();
+    s.entries = std::move(snapshot.entries);
+    s.complete = snapshot.complete;
+    if (!s.complete) {
+        TellOnce("Saved progress in " + s.file.string() + " could not be read in full (" + why + "; " +
+                 snapshot.why + "): it is left as it is, and this session's progress may not be kept.");
+    } else if (!s.entries.empty()) {
+        TellOnce("Saved progress cannot be written to " + s.file.string() + " (" + why +
+                 "): it is shown as it was saved, and the game keeps trying to save.");
+    } else {
+        TellCannotSave(why);
     }
-    Log::Warning("preferences store " + file.string() + " could not be read (" + why + "); kept it as " +
-                 moved->string() + " and started a fresh one");
-    why.clear();
-    return OpenAndLoad(file.string(), false, why);
+    return false;
+}
+
+void WarnKeptAside(const fs::path& moved, const std::string& why) {
+    Log::Warning("preferences store " + S().file.string() + " could not be read (" + why + "); kept it as " +
+                 moved.string() + " and carried " + std::to_string(S().entries.size()) +
+                 " readable entries into a fresh one");
+}
+
+// A damaged file is kept aside as it was; what can still be read of it starts the fresh store.
+bool Rescue(const std::string& why) {
+    auto& s = S();
+    PrefsSnapshot snapshot = ReadPrefsSnapshot(s.file);
+    const auto moved = MovePrefsFileAside(s.file, UnixNow());
+    if (!moved) {
+        snapshot.complete = false;
+        return RunOnSnapshot(std::move(snapshot), why + "; it could not be moved aside either");
+    }
+    s.entries = std::move(snapshot.entries);
+    MarkAllDirty();
+    WarnKeptAside(*moved, why);
+    std::string error;
+    if (OpenFile(error) != PrefsOpenResult::Ok) {
+        s.complete = false;
+        TellCannotSave(error);
+        return false;
+    }
+    Prefs::Save();
+    return true;
+}
+
+// Before a session that could not read the whole file writes to it, the file must hold
+// nothing the session would write over.
+bool SafeToWrite() {
+    auto& s = S();
+    if (s.complete) return true;
+    PrefsEntries held;
+    std::size_t skipped = 0;
+    std::string why;
+    if (s.db.Load(held, skipped, why) && held.empty() && skipped == 0) {
+        MarkAllDirty();
+        s.complete = true;
+        return true;
+    }
+    s.db.Close(true);
+    s.givenUp = true;
+    Log::Warning("preferences store " + s.file.string() +
+                 " holds progress this session could not read; it stays as it is and this session is not saved");
+    return false;
+}
+
+// Each Save after a failed open tries the file again.
+bool Reattach() {
+    auto& s = S();
+    if (s.givenUp || s.file.empty()) return false;
+    std::string why;
+    PrefsOpenResult result = OpenFile(why);
+    // A session that read all that could be read replaces a damaged file; one that could not
+    // leaves it for the next launch to rescue.
+    if (result == PrefsOpenResult::Damaged && s.complete) {
+        if (const auto moved = MovePrefsFileAside(s.file, UnixNow())) {
+            MarkAllDirty();
+            WarnKeptAside(*moved, why);
+            result = OpenFile(why);
+        }
+    }
+    if (result != PrefsOpenResult::Ok) {
+        TellCannotSave(why);
+        return false;
+    }
+    return SafeToWrite();
 }
 
 fs::path HomeDirectory() {
@@ -106,24 +216,21 @@ fs::path HomeDirectory() {
 
 bool Prefs::Open(const fs::path& file) {
     Close();
-    std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    auto& s = S();
+    s.session = true;
+    s.file = file;
     std::string why;
-    PrefsOpenResult result = OpenAndLoad(file.string(), false, why);
-    if (result == PrefsOpenResult::Unusable) result = RescueAndRetry(file, why);
-    if (result != PrefsOpenResult::Ok) {
-        if (ec) why += " (making its folder: " + ec.message() + ")";
-        Log::Error("preferences store " + file.string() + " cannot be opened: " + why);
-        return false;
-    }
-    S().file = file;
-    return true;
+    const PrefsOpenResult result = OpenFile(why);
+    if (result == PrefsOpenResult::Ok && LoadAll(why)) return true;
+    if (result == PrefsOpenResult::Damaged) return Rescue(why);
+    return RunOnSnapshot(ReadPrefsSnapshot(file), why);
 }
 
 void Prefs::OpenInMemory() {
     Close();
+    S().session = true;
     std::string why;
-    if (OpenAndLoad("", true, why) != PrefsOpenResult::Ok) Log::Error("preferences store in memory: " + why);
+    if (S().db.Open("", true, why) != PrefsOpenResult::Ok) Log::Error("preferences store in memory: " + why);
 }
 
 void Prefs::Close() {
@@ -131,11 +238,13 @@ void Prefs::Close() {
     s.db.Close();
     s.entries.clear();
     s.deleted.clear();
-    s.clearAll = s.changed = false;
+    s.clearAll = s.changed = s.session = s.givenUp = s.told = s.failing = false;
+    s.complete = true;
     s.file.clear();
 }
 
-bool Prefs::IsOpen() { return S().db.IsOpen(); }
+bool Prefs::IsOpen() { return S().session; }
+bool Prefs::IsWritable() { return S().db.IsOpen(); }
 const fs::path& Prefs::File() { return S().file; }
 
 fs::path Prefs::DefaultDirectory(const std::string& dataDir) {
@@ -187,16 +296,19 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {
     auto& s = S();
-    if (!s.db.IsOpen() || !s.changed) return;
+    if (!s.session || !s.changed) return;
+    if (!s.db.IsOpen() && !Reattach()) return;
     std::string why;
     // On failure everything stays marked, so the next Save tries the whole batch again.
     if (!s.db.Write(s.clearAll, s.deleted, s.entries, why)) {
-        Log::Error("preferences were not saved: " + why);
+        TellCannotSave(why);
         return;
     }
     for (auto& [key, entry] : s.entries) entry.dirty = false;
     s.deleted.clear();
     s.clearAll = s.changed = false;
+    if (s.failing) Log::Info("preferences: saved to " + s.file.string() + " again");
+    s.failing = false;
 }
 
 }  // namespace engine

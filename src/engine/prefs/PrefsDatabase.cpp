@@ -3,22 +3,25 @@
 #include <sqlite3.h>
 
 #include <bit>
-#include <climits>
+#include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
+
+#include "engine/prefs/PrefsValueDecoding.h"
 
 namespace engine {
 namespace {
-
-// The kind column. Numbers are kept as the float's bits in an INTEGER so every value, NaN
-// payloads and -0 included, comes back exactly as it went in.
-enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
 
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
 constexpr const char* kRemove = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kRowsForward = "SELECT key, kind, value FROM prefs ORDER BY key";
+constexpr const char* kRowsBackward = "SELECT key, kind, value FROM prefs ORDER BY key DESC";
 
 class Statement {
 public:
@@ -35,13 +38,13 @@ private:
     int rc_;
 };
 
-// Waiting for a lock or memory says nothing about the file; anything else means it is unusable.
+// Only a file SQLite finds to be no database, or damaged, is the file's own fault. Everything
+// else (no access, a read-only or full disk, an I/O error, a lock, memory) may pass, and a
+// file that may be whole must never be set aside for it.
 PrefsOpenResult Classify(int rc) {
     const int primary = rc & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM) {
-        return PrefsOpenResult::Unavailable;
-    }
-    return PrefsOpenResult::Unusable;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return PrefsOpenResult::Damaged;
+    return PrefsOpenResult::Unavailable;
 }
 
 // Notes why something failed and answers `result`, so each check stays one line.
@@ -62,23 +65,36 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
     return SQLITE_OK;
 }
 
+std::string_view ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string_view();
+}
+
 std::optional<PrefsValue> Decode(sqlite3_stmt* row, int kindColumn, int valueColumn) {
-    const int type = sqlite3_column_type(row, valueColumn);
-    const std::int64_t number = sqlite3_column_int64(row, valueColumn);
-    switch (sqlite3_column_int(row, kindColumn)) {
-        case kInt:
-            if (type != SQLITE_INTEGER || number < INT_MIN || number > INT_MAX) return std::nullopt;
-            return PrefsValue(static_cast<int>(number));
-        case kFloat:
-            if (type != SQLITE_INTEGER || number < 0 || number > UINT32_MAX) return std::nullopt;
-            return PrefsValue(std::bit_cast<float>(static_cast<std::uint32_t>(number)));
-        case kText: {
-            if (type != SQLITE_TEXT) return std::nullopt;
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, valueColumn));
-            return PrefsValue(std::string(text, sqlite3_column_bytes(row, valueColumn)));
-        }
-        default: return std::nullopt;
+    PrefsStoredValue stored;
+    stored.kind = sqlite3_column_type(row, kindColumn) == SQLITE_INTEGER ? sqlite3_column_int64(row, kindColumn) : -1;
+    switch (sqlite3_column_type(row, valueColumn)) {
+        case SQLITE_INTEGER:
+            stored.type = PrefsStoredValue::Type::Integer;
+            stored.number = sqlite3_column_int64(row, valueColumn);
+            break;
+        case SQLITE_TEXT:
+            stored.type = PrefsStoredValue::Type::Text;
+            stored.text = ColumnText(row, valueColumn);
+            break;
+        default: break;
     }
+    return DecodePrefsValue(stored);
+}
+
+// A copy of a store that was kept in the write-ahead log form says so in its header; an image
+// in memory has no log, so the copy is marked as a plain file before it is opened.
+constexpr std::size_t kWriteVersionOffset = 18;
+constexpr std::size_t kReadVersionOffset = 19;
+void MarkAsPlainFile(std::string& bytes) {
+    if (bytes.size() <= kReadVersionOffset) return;
+    if (bytes[kWriteVersionOffset] == 2) bytes[kWriteVersionOffset] = 1;
+    if (bytes[kReadVersionOffset] == 2) bytes[kReadVersionOffset] = 1;
 }
 
 }  // namespace
@@ -95,29 +111,69 @@ PrefsOpenResult PrefsDatabase::Open(const std::string& path, bool inMemory, std:
         return Classify(rc);
     }
     sqlite3_busy_timeout(db_, 2000);
-    const PrefsOpenResult result = Check(inMemory, why);
+    const PrefsOpenResult result = Check(path, inMemory, why);
     if (result != PrefsOpenResult::Ok) Close(true);
     return result;
 }
 
-PrefsOpenResult PrefsDatabase::Check(bool inMemory, std::string& why) {
+bool PrefsDatabase::OpenImage(std::string bytes, std::string& why) {
+    Close();
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        Close();
+        return false;
+    }
+    MarkAsPlainFile(bytes);
+    auto* image = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size() ? bytes.size() : 1));
+    if (!image) return Fail(why, "out of memory", false);
+    std::memcpy(image, bytes.data(), bytes.size());
+    const auto size = static_cast<sqlite3_int64>(bytes.size());
+    // SQLite owns the image from here on, also when this fails.
+    const int rc = sqlite3_deserialize(db_, "main", image, size, size,
+                                       SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (rc == SQLITE_OK) return true;
+    why = sqlite3_errmsg(db_);
+    Close();
+    return false;
+}
+
+bool PrefsDatabase::OpenCopy(const std::string& path, std::string& why) {
+    Close();
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) return true;
+    why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    Close();
+    return false;
+}
+
+PrefsOpenResult PrefsDatabase::Check(const std::string& path, bool inMemory, std::string& why) {
     // Nothing is written before the file is known to be ours, so a foreign or damaged file is
-    // moved aside exactly as it was found.
-    std::string answer;
-    int rc = QueryText(db_, "PRAGMA integrity_check", answer);
-    if (rc != SQLITE_OK) return Fail(why, sqlite3_errmsg(db_), Classify(rc));
-    if (answer != "ok") return Fail(why, "integrity check failed: " + answer, PrefsOpenResult::Unusable);
+    // kept aside exactly as it was found.
     bool empty = false;
-    if (!InspectSchema(empty, why)) return PrefsOpenResult::Unusable;
+    if (const PrefsOpenResult contents = CheckContents(empty, why); contents != PrefsOpenResult::Ok) return contents;
     if (!inMemory) {
+        if (!EndsOnAPage(path, why)) return PrefsOpenResult::Damaged;
+        std::string answer;
         // Without the write-ahead log a crash during a commit could not be rolled back cleanly.
-        rc = QueryText(db_, "PRAGMA journal_mode=WAL", answer);
+        const int rc = QueryText(db_, "PRAGMA journal_mode=WAL", answer);
         if (rc != SQLITE_OK) return Fail(why, sqlite3_errmsg(db_), Classify(rc));
-        if (answer != "wal") return Fail(why, "the file cannot keep a write-ahead log", PrefsOpenResult::Unusable);
+        if (answer != "wal") return Fail(why, "the file cannot keep a write-ahead log", PrefsOpenResult::Unavailable);
         if (!Exec("PRAGMA synchronous=FULL", why)) return Classify(sqlite3_errcode(db_));
     }
     if ((empty && !Exec(kCreateTable, why)) || !Prepare(why)) return Classify(sqlite3_errcode(db_));
     return PrefsOpenResult::Ok;
+}
+
+PrefsOpenResult PrefsDatabase::CheckContents(bool& empty, std::string& why) {
+    std::string answer;
+    const int rc = QueryText(db_, "PRAGMA quick_check", answer);
+    if (rc != SQLITE_OK) return Fail(why, sqlite3_errmsg(db_), Classify(rc));
+    if (answer != "ok") return Fail(why, "integrity check failed: " + answer, PrefsOpenResult::Damaged);
+    if (!InspectSchema(empty, why)) return PrefsOpenResult::Damaged;
+    return PrefsOpenResult::Ok;
+}
+
+bool PrefsDatabase::Sound(bool& empty, std::string& why) {
+    return db_ && CheckContents(empty, why) == PrefsOpenResult::Ok;
 }
 
 bool PrefsDatabase::InspectSchema(bool& empty, std::string& why) {
@@ -126,7 +182,7 @@ bool PrefsDatabase::InspectSchema(bool& empty, std::string& why) {
         Statement info(db_, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid");
         if (!info.Ok()) return Fail(why, sqlite3_errmsg(db_), false);
         while (info.Step() == SQLITE_ROW) {
-            columns += reinterpret_cast<const char*>(sqlite3_column_text(info.Get(), 0));
+            columns += ColumnText(info.Get(), 0);
             columns += sqlite3_column_int(info.Get(), 1) ? "* " : " ";
         }
     }
@@ -140,6 +196,18 @@ bool PrefsDatabase::InspectSchema(bool& empty, std::string& why) {
     return false;
 }
 
+// SQLite reads the missing end of a cut-off page as zeros and finds nothing wrong with it, so a
+// row there would come back with part of its key or value gone.
+bool PrefsDatabase::EndsOnAPage(const std::string& path, std::string& why) {
+    std::string pageSize;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || QueryText(db_, "PRAGMA page_size", pageSize) != SQLITE_OK) return true;
+    const auto page = std::strtoull(pageSize.c_str(), nullptr, 10);
+    if (page == 0 || size % page == 0) return true;
+    return Fail(why, "the file ends inside a page (" + std::to_string(size) + " bytes)", false);
+}
+
 bool PrefsDatabase::Prepare(std::string& why) {
     if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) == SQLITE_OK &&
         sqlite3_prepare_v2(db_, kRemove, -1, &remove_, nullptr) == SQLITE_OK) {
@@ -149,9 +217,9 @@ bool PrefsDatabase::Prepare(std::string& why) {
     return false;
 }
 
-bool PrefsDatabase::Load(PrefsEntries& entries, std::size_t& skipped, std::string& why) {
-    Statement rows(db_, "SELECT key, kind, value FROM prefs");
-    if (!rows.Ok()) return Fail(why, sqlite3_errmsg(db_), false);
+int PrefsDatabase::ReadRows(const char* sql, PrefsEntries& entries, std::size_t& skipped) {
+    Statement rows(db_, sql);
+    if (!rows.Ok()) return sqlite3_errcode(db_);
     int rc;
     while ((rc = rows.Step()) == SQLITE_ROW) {
         auto value = Decode(rows.Get(), 1, 2);
@@ -159,12 +227,25 @@ bool PrefsDatabase::Load(PrefsEntries& entries, std::size_t& skipped, std::strin
             ++skipped;
             continue;
         }
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.Get(), 0));
-        std::string name(key, sqlite3_column_bytes(rows.Get(), 0));
-        entries.insert_or_assign(std::move(name), PrefsEntry{std::move(*value), false});
+        entries.insert_or_assign(std::string(ColumnText(rows.Get(), 0)), PrefsEntry{std::move(*value), false});
     }
-    if (rc != SQLITE_DONE) return Fail(why, sqlite3_errmsg(db_), false);
-    return true;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool PrefsDatabase::Load(PrefsEntries& entries, std::size_t& skipped, std::string& why) {
+    if (ReadRows(kRowsForward, entries, skipped) == SQLITE_OK) return true;
+    why = sqlite3_errmsg(db_);
+    return false;
+}
+
+bool PrefsDatabase::LoadReadable(PrefsEntries& entries, std::size_t& skipped) {
+    if (!db_) return false;
+    if (ReadRows(kRowsForward, entries, skipped) == SQLITE_OK) return true;
+    // A row both walks reach is counted once.
+    std::size_t skippedBackward = 0;
+    ReadRows(kRowsBackward, entries, skippedBackward);
+    skipped = std::max(skipped, skippedBackward);
+    return false;
 }
 
 bool PrefsDatabase::Write(bool clearAll, const PrefsKeySet& deleted, const PrefsEntries& entries,
@@ -193,14 +274,14 @@ bool PrefsDatabase::WriteRows(bool clearAll, const PrefsKeySet& deleted, const P
 bool PrefsDatabase::Upsert(const std::string& key, const PrefsValue& value, std::string& why) {
     sqlite3_bind_text64(upsert_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(upsert_, 2, kInt);
+        sqlite3_bind_int(upsert_, 2, kPrefsInt);
         sqlite3_bind_int64(upsert_, 3, *i);
     } else if (const float* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(upsert_, 2, kFloat);
+        sqlite3_bind_int(upsert_, 2, kPrefsFloat);
         sqlite3_bind_int64(upsert_, 3, std::bit_cast<std::uint32_t>(*f));
     } else {
         const auto& text = std::get<std::string>(value);
-        sqlite3_bind_int(upsert_, 2, kText);
+        sqlite3_bind_int(upsert_, 2, kPrefsText);
         sqlite3_bind_text64(upsert_, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
     return Step(upsert_, why);

@@ -25,6 +25,7 @@ struct RenderState {
     std::string lastFrameShot;  // after the run's last frame
     long long framesDrawn = 0;
     bool windowed = false;
+    bool shotFailed = false;
     bool drewThisFrame = false;
 };
 
@@ -37,6 +38,7 @@ bool WriteShot(const std::string& path) {
     auto frame = RenderSystem::CaptureFrame();
     if (!frame || !frame->SavePng(path)) {
         Log::Error("screenshot '" + path + "' could not be written");
+        State().shotFailed = true;
         return false;
     }
     Log::Info("screenshot written to '" + path + "'");
@@ -90,6 +92,7 @@ bool RenderSystem::Init(const RenderOptions& options) {
     s.lastFrameShot = options.screenshotPath;
     s.framesDrawn = 0;
     s.windowed = false;
+    s.shotFailed = false;
     Screen::SetSize(options.width, options.height);
     Screen::SetFullScreen(options.fullscreen);
     static std::uint64_t hookedEpoch = ~std::uint64_t{0};
@@ -127,6 +130,7 @@ void RenderSystem::Shutdown() {
 }
 
 bool RenderSystem::IsWindowed() { return State().windowed; }
+bool RenderSystem::ScreenshotFailed() { return State().shotFailed; }
 
 void RenderSystem::DrawFrame() {
     RenderState& s = State();

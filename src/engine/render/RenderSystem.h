@@ -37,6 +37,8 @@ public:
 
     // Writes a PNG of what the cameras drew after the next frame drawn; false when headless.
     static bool RequestScreenshot(const std::string& path);
+    // A screenshot asked for since Init could not be written (the log says why).
+    static bool ScreenshotFailed();
     // The pixels of the frame drawn last (rows from the bottom), or none when headless.
     static std::shared_ptr<Texture2D> CaptureFrame();
 

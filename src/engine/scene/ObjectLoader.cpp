@@ -11,6 +11,13 @@ namespace {
 const char* const kObjectKeys[] = {"name",     "tag",      "layer",      "active",  "position",
                                    "rotation", "scale",    "components", "children", "template"};
 
+// The name an object is built under before its keys are checked; a name that is no text is
+// refused by Fill with the object's place in the file.
+std::string NameOf(const nlohmann::json& object) {
+    const auto it = object.is_object() ? object.find("name") : object.end();
+    return it != object.end() && it->is_string() ? it->get<std::string>() : "GameObject";
+}
+
 bool IsObjectKey(const std::string& key) {
     for (const char* k : kObjectKeys) {
         if (key == k) return true;

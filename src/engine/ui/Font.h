@@ -22,8 +22,10 @@ struct Glyph {
     float advance = 0.0f;
 };
 
-// A TrueType font baked once into an atlas texture (white, coverage in alpha) for Latin text.
-// Fonts are found by name under resources "fonts/" or among the system's DejaVu fonts.
+// A TrueType or OpenType font baked once into an atlas texture (white, coverage in alpha) for
+// Latin text, at a ladder of sizes so text stays crisp from small captions to big titles: each
+// size of text draws from the bake nearest above it, never magnified much nor shrunk more than
+// twice. Fonts are found by name under resources "fonts/" or among the system's DejaVu fonts.
 class Font {
 public:
     static constexpr const char* kDefaultName = "DejaVuSans";
@@ -42,6 +44,9 @@ public:
     float LineHeight() const { return lineHeight_; }
     // The glyph for a character; characters the atlas lacks map to '?'.
     const Glyph& Find(char32_t c) const;
+    // The same glyph drawn from the bake that suits text `size` pixels tall. Its corners and
+    // advance stay in the baked size's pixels, so text lays out alike at every size.
+    const Glyph& Find(char32_t c, float size) const;
     bool Has(char32_t c) const { return glyphs_.count(c) != 0; }
     float Kerning(char32_t left, char32_t right) const;
     const std::shared_ptr<Texture2D>& Atlas() const { return atlas_; }
@@ -49,7 +54,15 @@ public:
     static constexpr float kBakedPixelHeight = 40.0f;
 
 private:
+    // One rung of the ladder: the glyphs rendered at `pixelHeight`, their quads given in the
+    // base size's pixels.
+    struct Rung {
+        float pixelHeight = 0.0f;
+        std::map<char32_t, Glyph> glyphs;
+    };
+
     bool Bake(const std::vector<unsigned char>& ttf, float pixelHeight);
+    bool Pack(int width, int height);
 
     std::string name_;
     std::vector<unsigned char> ttf_;
@@ -59,7 +72,8 @@ private:
     float ascent_ = 0.0f;
     float descent_ = 0.0f;
     float lineHeight_ = 0.0f;
-    std::map<char32_t, Glyph> glyphs_;
+    std::map<char32_t, Glyph> glyphs_;  // the base size's rung
+    std::vector<Rung> ladder_;          // every rung, smallest first
     Glyph fallback_;
     std::shared_ptr<Texture2D> atlas_;
 };

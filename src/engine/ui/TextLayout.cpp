@@ -80,7 +80,7 @@ TextBlock LayoutText(const Font& font, std::string_view text, const TextStyle& s
         while (i < text.size() && text[i] != '\n') {
             const char32_t c = NextCodepoint(text, i);
             if (previous) pen += font.Kerning(previous, c);
-            const Glyph& g = font.Find(c);
+            const Glyph& g = font.Find(c, style.size);
             if (g.max.x > g.min.x && g.max.y > g.min.y) {
                 TextQuad q;
                 q.min = {(pen + g.min.x) * scale, baseline + g.min.y * scale};

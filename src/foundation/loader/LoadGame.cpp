@@ -14,6 +14,8 @@ engine::Routine LoadGame::LoadTheGame() {
     engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::High);
     op = engine::SceneManager::LoadSceneAsync(kGameScene);
     while (!op->IsDone()) co_await engine::NextFrame{};
+    // A game scene that cannot be built would leave the player on this screen for good.
+    if (!op->Error().empty()) engine::Application::QuitWithError("scene load failed: " + op->Error());
 }
 
 void LoadGame::Update() {

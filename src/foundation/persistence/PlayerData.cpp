@@ -4,6 +4,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "foundation/persistence/KeyScrambler.h"
+#include "foundation/util/SaturatingAdd.h"
 
 using engine::Prefs;
 
@@ -80,9 +81,9 @@ void PlayerData::MarkFirstUse(bool& counted, std::string_view flagKey, bool isPo
     EnsureFirstUse();
     if (counted) return;
     if (isPowerup) {
-        SetNumDiffPowerupsUsed(NumDiffPowerupsUsed() + 1);
+        SetNumDiffPowerupsUsed(SaturatingAdd(NumDiffPowerupsUsed(), 1));
     } else {
-        SetNumDiffConsumablesUsed(NumDiffConsumablesUsed() + 1);
+        SetNumDiffConsumablesUsed(SaturatingAdd(NumDiffConsumablesUsed(), 1));
     }
     counted = true;
     SetBoolSecure(flagKey, true);

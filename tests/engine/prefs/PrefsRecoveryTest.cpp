@@ -141,14 +141,74 @@ TEST_F(PrefsFileTest, RowsOfUnknownKindAreSkipped) {
     EXPECT_TRUE(FilesMovedAside(folder_.Path()).empty());
 }
 
-TEST_F(PrefsFileTest, OpenFailsWhenNoStoreCanBeMade) {
+// No file can be made where the store should be: the session runs in memory and says so.
+TEST_F(PrefsFileTest, WhenNoStoreCanBeMadeTheSessionRunsWithoutOne) {
     const fs::path notAFolder = folder_.Path() / "plain-file";
     WriteBytes(notAFolder, "x");
     engine::Log::ClearRecent();
     EXPECT_FALSE(Prefs::Open(notAFolder / Prefs::kFileName));
-    EXPECT_FALSE(Prefs::IsOpen());
-    EXPECT_TRUE(engine::Log::Contains("cannot be opened"));
+    EXPECT_TRUE(Prefs::IsOpen());
+    EXPECT_FALSE(Prefs::IsWritable());
+    EXPECT_TRUE(WarnedAbout("could not be saved"));
+    Prefs::SetInt("coins", 3);
+    Prefs::Save();
+    EXPECT_EQ(Prefs::GetInt("coins"), 3);
     EXPECT_EQ(ReadBytes(notAFolder), "x");
+    EXPECT_TRUE(FilesMovedAside(folder_.Path()).empty());
+}
+
+// Rows of a store cut short are whole or gone: none comes back with a made-up end.
+TEST_F(PrefsFileTest, AStoreCutShortKeepsItsWholeRowsAndDropsTheCutOne) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("TimesPlayed", 1);  // the first row written lies at the very end of its page
+    Prefs::Save();
+    Prefs::SetInt("Coins", 123456);
+    Prefs::SetString("Name", "Ada");
+    Prefs::SetFloat("Music", 0.5f);
+    Prefs::Save();
+    Prefs::Close();
+    fs::resize_file(file_, fs::file_size(file_) - 1);
+    const std::string damaged = ReadBytes(file_);
+    engine::Log::ClearRecent();
+
+    ASSERT_TRUE(Prefs::Open(file_));
+    const auto moved = FilesMovedAside(folder_.Path());
+    ASSERT_EQ(moved.size(), 1u) << "a store cut short is damaged";
+    EXPECT_EQ(ReadBytes(moved[0]), damaged);
+    EXPECT_FALSE(Prefs::HasKey(std::string("TimesPlaye\0", 11)));
+    EXPECT_FALSE(Prefs::HasKey("TimesPlayed"));
+    Reopen();  // the carried rows are in the fresh file
+    EXPECT_EQ(Prefs::GetInt("Coins"), 123456);
+    EXPECT_EQ(Prefs::GetString("Name"), "Ada");
+    EXPECT_EQ(Prefs::GetFloat("Music"), 0.5f);
+    EXPECT_FALSE(Prefs::HasKey(std::string("TimesPlaye\0", 11)));
+}
+
+// A damaged page in the middle of the table loses its own rows only.
+TEST_F(PrefsFileTest, RowsOnEitherSideOfADamagedPageAreCarriedIntoTheFreshStore) {
+    constexpr int kKeys = 300;
+    auto key = [](int i) { return "key" + std::to_string(1000 + i); };
+    const std::string value(100, 'v');
+    ASSERT_TRUE(Prefs::Open(file_));
+    for (int i = 0; i < kKeys; ++i) Prefs::SetString(key(i), value);
+    Prefs::Save();
+    Prefs::Close();
+    const auto pages = fs::file_size(file_) / 4096;
+    ASSERT_GT(pages, 6u);
+    WriteBytes(file_, std::string(100, '\xa5'), static_cast<std::streamoff>(pages / 2 * 4096));
+
+    ASSERT_TRUE(Prefs::Open(file_));
+    ASSERT_EQ(FilesMovedAside(folder_.Path()).size(), 1u);
+    Reopen();
+    int carried = 0;
+    for (int i = 0; i < kKeys; ++i) {
+        if (!Prefs::HasKey(key(i))) continue;
+        ++carried;
+        EXPECT_EQ(Prefs::GetString(key(i)), value) << key(i);
+    }
+    EXPECT_TRUE(Prefs::HasKey(key(0))) << "the rows before the damaged page";
+    EXPECT_TRUE(Prefs::HasKey(key(kKeys - 1))) << "the rows after it";
+    EXPECT_LT(carried, kKeys) << "the damaged page's rows cannot all have been read";
 }
 
 }  // namespace

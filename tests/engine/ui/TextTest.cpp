@@ -129,3 +129,32 @@ TEST_F(TextTest, AMissingFontDrawsNothingAndSaysSoOnce) {
 }
 
 }  // namespace
+
+TEST_F(TextTest, EachSizeDrawsFromGlyphsBakedNearIt) {
+    // Texels of the atlas behind each pixel of a capital: about one, so small text is not a
+    // blur of shrunk texels and big text is not a smear of stretched ones.
+    const float atlasHeight = static_cast<float>(font->Atlas()->Height());
+    for (float size : {16.0f, 24.0f, 40.0f, 64.0f, 120.0f}) {
+        SCOPED_TRACE(size);
+        LayoutText(*font, "H", TextStyle{.size = size}, &quads);
+        ASSERT_EQ(quads.size(), 1u);
+        const float texels = (quads[0].uvMax.y - quads[0].uvMin.y) * atlasHeight;
+        const float pixels = quads[0].max.y - quads[0].min.y;
+        EXPECT_GE(texels / pixels, 0.9f);
+        EXPECT_LE(texels / pixels, 2.2f);
+    }
+    // Characters the top rung leaves out still show at title sizes.
+    LayoutText(*font, "\u00e9\u20ac", TextStyle{.size = 120.0f}, &quads);
+    ASSERT_EQ(quads.size(), 2u);
+    for (const TextQuad& q : quads) EXPECT_GT(q.max.y - q.min.y, 40.0f);
+}
+
+TEST_F(TextTest, AFontWithoutSomeCharactersStillLoads) {
+    // The display font lacks a few of the quotation marks the ranges ask for; a missing
+    // character falls back to '?' instead of costing the whole font.
+    const auto display = Font::Load("Display-Bold");
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(display->Has(U'A'));
+    EXPECT_FALSE(display->Has(U'\u201f'));
+    EXPECT_EQ(display->Find(U'\u201f').uvMin, display->Find(U'?').uvMin);
+}

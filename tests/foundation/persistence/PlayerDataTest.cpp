@@ -1,5 +1,6 @@
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,17 @@ TEST_F(PlayerDataTest, AConsumableUsedInTwoLaunchesCountsOnce) {
     EXPECT_TRUE(PlayerData::LocalHelmet);
     PlayerData::SetSuperBoostUsed(true);
     EXPECT_EQ(PlayerData::NumDiffConsumablesUsed(), 2);
+}
+
+TEST_F(PlayerDataTest, FirstUseCountersAtTheTopOfTheRangeStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    PlayerData::SetNumDiffPowerupsUsed(kTop);
+    PlayerData::SetNumDiffConsumablesUsed(kTop);
+    PlayerData::ResetCaches();
+    Magnet();
+    PlayerData::SetHelmetUsed(true);
+    EXPECT_EQ(PlayerData::NumDiffPowerupsUsed(), kTop);
+    EXPECT_EQ(PlayerData::NumDiffConsumablesUsed(), kTop);
 }
 
 TEST_F(PlayerDataTest, WritingFalseToAFirstUseFlagDoesNothing) {

@@ -8,6 +8,19 @@
 
 namespace engine::detail {
 
+namespace {
+
+// Without a display SDL falls back to drivers that draw where no one sees, and the game would
+// run on invisibly. Only a launch that asks for one by name gets it.
+bool ShowsOnADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && *asked) return true;
+    return driver && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+}
+
+}  // namespace
+
 Window& Window::Get() {
     static Window window;
     return window;
@@ -17,6 +30,12 @@ bool Window::Open(const RenderOptions& options, std::string& error) {
     if (window_) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no video: ") + SDL_GetError();
+        return false;
+    }
+    if (!ShowsOnADisplay()) {
+        error = std::string("no display to show a window on (only SDL's '") + SDL_GetCurrentVideoDriver() +
+                "' driver could start)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
