@@ -1,35 +1,56 @@
-// Rows of the preferences store as it decodes them: a store file of ours with rows of any key,
-// kind and value that SQLite can hold. Decoding skips what it cannot read and never fails; what
-// it reads is saved and read back unchanged.
+// The preference store's decoding of stored values: the decoding itself, and rows of any key,
+// kind and value SQLite can hold in a store of ours, read as the store reads a damaged file.
+// Decoding refuses what it cannot read and never fails; what it reads is saved and read back
+// bit for bit.
 #include <sqlite3.h>
 
 #include <bit>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
+#include <fstream>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <iterator>
+#include <string>
 
 #include "engine/prefs/PrefsDatabase.h"
+#include "engine/prefs/PrefsValueDecoding.h"
 #include "support/TempFolder.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-struct Files {
-    testsupport::TempFolder folder{"vellora-fuzz-prefs"};
-    fs::path empty = folder.Path() / "empty.sqlite";  // a new store as the game makes it
-    fs::path store = folder.Path() / "prefs.sqlite";
+// The file of a new store as the game makes it, marked as a plain file so SQLite takes it as an
+// image in memory (a file in the write-ahead log form would not open that way).
+const std::string& EmptyStore() {
+    static const std::string bytes = [] {
+        testsupport::TempFolder folder{"vellora-fuzz-prefs"};
+        const std::string path = (folder.Path() / "prefs.sqlite").string();
+        {
+            engine::PrefsDatabase db;
+            std::string why;
+            if (db.Open(path, false, why) != engine::PrefsOpenResult::Ok) std::abort();
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (file.size() < 20) std::abort();
+        file[18] = file[19] = 1;
+        return file;
+    }();
+    return bytes;
+}
 
-    Files() {
-        engine::PrefsDatabase db;
-        std::string why;
-        if (db.Open(empty.string(), false, why) != engine::PrefsOpenResult::Ok) std::abort();
-    }
-};
-
-const Files& Start() {
-    static const Files files;
-    return files;
+void DecodeOne(FuzzedDataProvider& in) {
+    using Type = engine::PrefsStoredValue::Type;
+    engine::PrefsStoredValue stored;
+    stored.kind = in.ConsumeBool() ? in.ConsumeIntegralInRange<std::int64_t>(-1, 3) : in.ConsumeIntegral<std::int64_t>();
+    stored.type = static_cast<Type>(in.ConsumeIntegralInRange(0, 2));
+    stored.number = in.ConsumeIntegral<std::int64_t>();
+    const std::string text = in.ConsumeRandomLengthString(64);
+    stored.text = text;
+    const auto value = engine::DecodePrefsValue(stored);
+    if (!value) return;
+    // A value is of the kind the row names.
+    const std::size_t expected = stored.kind == engine::kPrefsInt ? 0 : stored.kind == engine::kPrefsFloat ? 1 : 2;
+    if (value->index() != expected) std::abort();
 }
 
 void BindAny(FuzzedDataProvider& in, sqlite3_stmt* insert, int column) {
@@ -51,10 +72,18 @@ void BindAny(FuzzedDataProvider& in, sqlite3_stmt* insert, int column) {
     }
 }
 
-// The fuzzer's rows, written past the store's own code as another program could.
-void WriteRows(FuzzedDataProvider& in, const fs::path& file) {
+// A store holding the fuzzer's rows, written past the store's own code as another program could.
+std::string StoreWithRows(FuzzedDataProvider& in) {
+    const std::string& empty = EmptyStore();
     sqlite3* db = nullptr;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) std::abort();
+    if (sqlite3_open(":memory:", &db) != SQLITE_OK) std::abort();
+    auto* image = static_cast<unsigned char*>(sqlite3_malloc64(empty.size()));
+    std::memcpy(image, empty.data(), empty.size());
+    const auto size = static_cast<sqlite3_int64>(empty.size());
+    if (sqlite3_deserialize(db, "main", image, size, size, SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) !=
+        SQLITE_OK) {
+        std::abort();
+    }
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &insert, nullptr);
     for (int row = 0; row < 16 && in.remaining_bytes() > 0; ++row) {
@@ -63,13 +92,12 @@ void WriteRows(FuzzedDataProvider& in, const fs::path& file) {
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
+    sqlite3_int64 length = 0;
+    unsigned char* bytes = sqlite3_serialize(db, "main", &length, 0);
+    std::string store(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    sqlite3_free(bytes);
     sqlite3_close(db);
-}
-
-// A new store in the store's place, with no log of an earlier one left beside it.
-void Fresh(const Files& files) {
-    for (const char* ending : {"-wal", "-shm"}) fs::remove(files.store.string() + ending);
-    fs::copy_file(files.empty, files.store, fs::copy_options::overwrite_existing);
+    return store;
 }
 
 bool Same(const engine::PrefsValue& a, const engine::PrefsValue& b) {
@@ -80,36 +108,25 @@ bool Same(const engine::PrefsValue& a, const engine::PrefsValue& b) {
     return a == b;
 }
 
-engine::PrefsEntries Load(const fs::path& file) {
-    engine::PrefsDatabase db;
-    std::string why;
-    if (db.Open(file.string(), false, why) != engine::PrefsOpenResult::Ok) std::abort();
-    engine::PrefsEntries entries;
-    std::size_t skipped = 0;
-    if (!db.Load(entries, skipped, why)) std::abort();
-    for (auto& [key, entry] : entries) entry.dirty = true;
-    return entries;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
-    const Files& files = Start();
-    Fresh(files);
     FuzzedDataProvider in(data, size);
-    WriteRows(in, files.store);
-    const engine::PrefsEntries read = Load(files.store);
+    DecodeOne(in);
+
+    engine::PrefsDatabase image;
+    std::string why;
+    if (!image.OpenImage(StoreWithRows(in), why)) std::abort();
+    engine::PrefsEntries read;
+    std::size_t skipped = 0;
+    if (!image.LoadReadable(read, skipped)) std::abort();  // nothing in it is damaged
 
     // Saved into a fresh store and read again, every value comes back bit for bit.
-    Fresh(files);
-    {
-        engine::PrefsDatabase db;
-        std::string why;
-        if (db.Open(files.store.string(), false, why) != engine::PrefsOpenResult::Ok) std::abort();
-        if (!db.Write(false, {}, read, why)) std::abort();
-    }
-    const engine::PrefsEntries again = Load(files.store);
-    if (again.size() != read.size()) std::abort();
+    for (auto& [key, entry] : read) entry.dirty = true;
+    engine::PrefsDatabase fresh;
+    if (fresh.Open("", true, why) != engine::PrefsOpenResult::Ok || !fresh.Write(false, {}, read, why)) std::abort();
+    engine::PrefsEntries again;
+    if (!fresh.Load(again, skipped, why) || again.size() != read.size()) std::abort();
     for (const auto& [key, entry] : read) {
         const auto found = again.find(key);
         if (found == again.end() || !Same(found->second.value, entry.value)) std::abort();

@@ -24,12 +24,6 @@ bool IsObjectKey(const std::string& key) {
     }
     return false;
 }
-
-// The name an object's path shows while it is built; Fill refuses a name that is not a text.
-std::string NameOf(const nlohmann::json& object) {
-    const auto name = object.find("name");
-    return name != object.end() && name->is_string() ? name->get<std::string>() : "GameObject";
-}
 }  // namespace
 
 FieldContext ObjectLoader::Context(const std::string& path) {
