@@ -72,18 +72,27 @@ void BindAny(FuzzedDataProvider& in, sqlite3_stmt* insert, int column) {
     }
 }
 
-// A store holding the fuzzer's rows, written past the store's own code as another program could.
+// A store of ours in memory, for writing the fuzzer's rows past the store's own code as another
+// program could. Made once: opening a store is most of the work of an input.
+sqlite3* RowWriter() {
+    static sqlite3* db = [] {
+        const std::string& empty = EmptyStore();
+        sqlite3* made = nullptr;
+        if (sqlite3_open(":memory:", &made) != SQLITE_OK) std::abort();
+        auto* image = static_cast<unsigned char*>(sqlite3_malloc64(empty.size()));
+        std::memcpy(image, empty.data(), empty.size());
+        const auto size = static_cast<sqlite3_int64>(empty.size());
+        const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
+        if (sqlite3_deserialize(made, "main", image, size, size, flags) != SQLITE_OK) std::abort();
+        return made;
+    }();
+    return db;
+}
+
+// The bytes of a store holding the fuzzer's rows.
 std::string StoreWithRows(FuzzedDataProvider& in) {
-    const std::string& empty = EmptyStore();
-    sqlite3* db = nullptr;
-    if (sqlite3_open(":memory:", &db) != SQLITE_OK) std::abort();
-    auto* image = static_cast<unsigned char*>(sqlite3_malloc64(empty.size()));
-    std::memcpy(image, empty.data(), empty.size());
-    const auto size = static_cast<sqlite3_int64>(empty.size());
-    if (sqlite3_deserialize(db, "main", image, size, size, SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) !=
-        SQLITE_OK) {
-        std::abort();
-    }
+    sqlite3* db = RowWriter();
+    sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &insert, nullptr);
     for (int row = 0; row < 16 && in.remaining_bytes() > 0; ++row) {
@@ -96,8 +105,15 @@ std::string StoreWithRows(FuzzedDataProvider& in) {
     unsigned char* bytes = sqlite3_serialize(db, "main", &length, 0);
     std::string store(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
     sqlite3_free(bytes);
-    sqlite3_close(db);
     return store;
+}
+
+// A store of the game's own in memory, which every input empties and writes again.
+engine::PrefsDatabase& FreshStore() {
+    static engine::PrefsDatabase db;
+    std::string why;
+    if (!db.IsOpen() && db.Open("", true, why) != engine::PrefsOpenResult::Ok) std::abort();
+    return db;
 }
 
 bool Same(const engine::PrefsValue& a, const engine::PrefsValue& b) {
@@ -123,8 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
 
     // Saved into a fresh store and read again, every value comes back bit for bit.
     for (auto& [key, entry] : read) entry.dirty = true;
-    engine::PrefsDatabase fresh;
-    if (fresh.Open("", true, why) != engine::PrefsOpenResult::Ok || !fresh.Write(false, {}, read, why)) std::abort();
+    engine::PrefsDatabase& fresh = FreshStore();
+    if (!fresh.Write(true, {}, read, why)) std::abort();
     engine::PrefsEntries again;
     if (!fresh.Load(again, skipped, why) || again.size() != read.size()) std::abort();
     for (const auto& [key, entry] : read) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "FuzzEngine.h"
 #include "engine/animation/AnimationComponents.h"
@@ -13,7 +15,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/UiComponents.h"
 #include "support/TempFolder.h"
 
@@ -36,8 +40,31 @@ struct Files {
         engine::RegisterUiComponents();
         for (const fs::path& file : paths) fs::create_directories(file.parent_path());
         std::vector<fs::path> roots{folder.Path()};
-        for (const fs::path& root : engine::Resources::Roots()) roots.push_back(root);
+        for (const fs::path& root : engine::Resources::Roots()) {
+            roots.push_back(root);
+            HoldShippedImages(root);
+        }
         engine::Resources::SetRoots(roots);
+        for (const char* font : {engine::Font::kDefaultName, "Display-Bold", "Text-Regular"}) {
+            held->fonts.push_back(engine::Font::Load(font));
+        }
+    }
+
+    // The fonts and images the shipped files use are made once and held, so an input pays only
+    // for reading its own files (images have a target of their own). Never freed: the render
+    // module's lists are gone by the time the program's statics are torn down.
+    struct Held {
+        std::vector<std::shared_ptr<engine::Font>> fonts;
+        std::vector<std::shared_ptr<engine::Texture2D>> images;
+    };
+    Held* held = new Held;
+
+    void HoldShippedImages(const fs::path& root) {
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(root, ec)) {
+            if (entry.path().extension() != ".png") continue;
+            held->images.push_back(engine::Texture2D::Load(entry.path().lexically_relative(root).string()));
+        }
     }
 };
 
