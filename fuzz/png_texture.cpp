@@ -1,6 +1,6 @@
 // PNG files as textures load them from memory. A bad file gives no texture; a good one its
 // pixels. Only PNG files are tried: the game's images are PNG, and the image library's other
-// formats make the largest texture allowed out of a few bytes, which holds a fuzzer to a crawl.
+// formats make textures of millions of pixels out of a few bytes, which hold a fuzzer to a crawl.
 #include <cstdlib>
 #include <cstring>
 
