@@ -50,7 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         return 0;
     }
     editor->GetMasterSegmentList().clear();
-    for (const JSONNode& segment : root["Segments"].Elements()) editor->ParseSegment(segment);
+    for (const JSONNode& segment : root["Segments"].Elements()) {
+        try {
+            editor->ParseSegment(segment);
+        } catch (const LevelDataError&) {  // a record the editor refuses, as its load does
+        }
+    }
     for (const auto& segment : editor->GetMasterSegmentList()) {
         try {
             JSONNode::Parse(segment->ConstructJSONString());
