@@ -14,7 +14,9 @@
 #include "menus/NMenuManager.h"
 #include "progression/Mission.h"
 #include "runner/GamePlayer.h"
+#include "world/CoinCircleGenerator.h"
 #include "world/GameCoinManager.h"
+#include "world/KXObstacle.h"
 #include "world/KXSegmentManager.h"
 #include "world/KXTrashDumperManager.h"
 #include "world/stCell.h"
@@ -49,7 +51,26 @@ void csKorrin::Awake() {
 }
 
 void csKorrin::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    if (Instance.Get() != this) return;
+    Instance.Reset();
+    EndRunWithTheScene();
+}
+
+void csKorrin::EndRunWithTheScene() {
+    // The track goes with the scene (the editor's test start loads it again mid-run): nothing
+    // of the run may keep pointing into it, and the scene loaded next starts in the menus, not
+    // in a run whose track is gone.
+    DestroyAllCells();
+    KXObstacle::Spares().Clear();
+    CoinCircleGenerator::Spares().Clear();
+    GameData::PlayerCurrentCell = nullptr;
+    GameData::TileForceSpawnList.clear();
+    GameData::GameState = GameState::MainMenu;
+    GameData::IsPaused = false;
+    GameData::IsSuperBoosting = false;
+    GameData::SpawnFlightTiles = false;
+    GameData::SpawnFlightTiles2 = false;
+    GameData::SpawnBoostTiles = false;
 }
 
 void csKorrin::Start() {
@@ -71,6 +92,7 @@ void csKorrin::Start() {
     for (int i = 0; i < 10; ++i) CreateBuses();
     for (int i = 0; i < 3; ++i) CreateInitialObstacles();
     CreatePowerups();
+    SizeTrackPools();
     startedUp_ = true;
 }
 
