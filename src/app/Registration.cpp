@@ -11,6 +11,7 @@
 #include "foundation/loader/LoaderRegistration.h"
 #include "leveldata/LevelDataRegistration.h"
 #include "menus/MenuRegistration.h"
+#include "progression/ProgressionRegistration.h"
 #include "runner/GamePlayerRegistration.h"
 #include "runner/PlayerPowerupsRegistration.h"
 #include "runner/RunnerRegistration.h"
@@ -29,6 +30,7 @@ void RegisterAllComponents() {
     RegisterLevelDataComponents();
     RegisterWorldComponents();
     RegisterMenuComponents();
+    RegisterProgressionComponents();
     RegisterPlayerPowerupsComponents();
     RegisterRunnerComponents();
     RegisterGamePlayerComponents();

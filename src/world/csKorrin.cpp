@@ -12,6 +12,7 @@
 #include "leveldata/ZKTileLoader.h"
 #include "menus/DrawingSettings.h"
 #include "menus/NMenuManager.h"
+#include "progression/CardRewardsManager.h"
 #include "progression/Mission.h"
 #include "runner/GamePlayer.h"
 #include "world/CoinCircleGenerator.h"
@@ -79,6 +80,7 @@ void csKorrin::Start() {
     DrawingSettings::DetectDimensions();
     Mission::LoadAll();
     Mission::UpdateCurrentMissionSet();
+    CardRewardsManager::CreateForScene();
     if (GameCoinManager* coins = m_CoinManager.Get()) coins->CreateCoins(200);
     if (!PlayerData::CompletedTutorial()) GameData::CurrentSubTheme = enCellSubTheme::Tutorial;
     GameData::SpawnFlightTiles = false;

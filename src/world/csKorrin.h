@@ -155,8 +155,8 @@ public:
     virtual float RunnerBoostMultiplier() const;
     // While the daily word is in the scene and handing out letters.
     virtual bool DailyWordHandsOutLetters() const;
-    // The daily word does not place letter pickups of its own yet.
-    virtual void SpawnDailyWordLetter(stCell* /*cell*/, const glm::vec3& /*pos*/) {}
+    // Hands a letter spot to the daily word, which places its next letter there.
+    virtual void SpawnDailyWordLetter(stCell* cell, const glm::vec3& pos);
 
     float timeSincePowerupSpawned = 0.0f;
     std::array<PowerUpType, 3> randomPowerupsForSpawn{PowerUpType::Magnet, PowerUpType::ScoreMultiplier,
