@@ -9,6 +9,7 @@
 
 #include "foundation/audio/GameAudioRegistration.h"
 #include "foundation/loader/LoaderRegistration.h"
+#include "foundation/util/UtilRegistration.h"
 #include "leveldata/LevelDataRegistration.h"
 #include "menus/MenuRegistration.h"
 #include "progression/ProgressionRegistration.h"
@@ -36,6 +37,7 @@ void RegisterAllComponents() {
     RegisterGamePlayerComponents();
     RegisterGameAudioComponents();
     RegisterLoaderComponents();
+    RegisterUtilComponents();
 }
 
 }  // namespace app
