@@ -20,6 +20,9 @@ struct LaunchOptions {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
+    // What the advertising stand-in does with a load: "fill", "empty" or "fail"; empty: as
+    // resources/settings/adverts.json says.
+    std::string adverts;
     // The bot plays: it starts runs from the menus and steers them.
     bool bot = false;
     bool help = false;

@@ -13,6 +13,7 @@
 #include "runner/GamePlayerRegistration.h"
 #include "runner/PlayerPowerupsRegistration.h"
 #include "runner/RunnerRegistration.h"
+#include "services/ServiceRegistration.h"
 #include "world/WorldRegistration.h"
 
 namespace app {
@@ -32,6 +33,7 @@ void RegisterAllComponents() {
     RegisterGamePlayerComponents();
     RegisterGameAudioComponents();
     RegisterLoaderComponents();
+    RegisterServiceComponents();
 }
 
 }  // namespace app
