@@ -22,7 +22,9 @@ std::optional<ZKPHPRequest::PHPResponseType> ZKPHPRequest::ParseResponseType(std
 
 engine::Routine ZKPHPRequest::PerformRequest(bool post) {
     if (m_Downloading) co_return;
-    co_await Transfer(post ? m_BaseURL : m_BaseURL + "?" + ConstructGetData(), post);
+    // Built before the co_await: a temporary inside the awaited call is destroyed twice by g++ 12.
+    std::string url = post ? m_BaseURL : m_BaseURL + "?" + ConstructGetData();
+    co_await Transfer(std::move(url), post);
     if (DidErrorOccur()) {
         ZKDebug::LogNetworkAction("ZKPHPRequest.PerformRequest Error: " + m_Error + " (" + Describe() + ")", true);
         co_return;

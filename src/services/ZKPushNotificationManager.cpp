@@ -71,9 +71,11 @@ void ZKPushNotificationManager::SaveVersionKey() {
     engine::Prefs::Save();
 }
 
-std::string ZKPushNotificationManager::GetCurrentTimezoneOffset() {
+std::string ZKPushNotificationManager::GetCurrentTimezoneOffset() { return OffsetText(Platform::UtcOffset()); }
+
+std::string ZKPushNotificationManager::OffsetText(std::chrono::minutes offset) {
     // Whole hours toward zero: +05:30 is 5 and -03:30 is -3.
-    return std::to_string(Platform::UtcOffset().count() / 60);
+    return std::to_string(offset.count() / 60);
 }
 
 std::string ZKPushNotificationManager::ApiUrl() { return ServiceAddress::FromKeys("Push/ApiURL"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,7 @@ public:
     void SaveVersionKey();
     // The whole hours of the local offset from UTC ("5" for +05:30, "-3" for -03:30).
     static std::string GetCurrentTimezoneOffset();
+    static std::string OffsetText(std::chrono::minutes offset);
     const std::string& GetCurrentUserPushToken() const { return m_PushToken; }
     static std::string GetCurrentPlatformParameter() { return KEY_PLATFORM_ANDROID; }
     engine::Routine InitializeUserToken();

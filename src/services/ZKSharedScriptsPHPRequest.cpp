@@ -16,7 +16,9 @@ std::string ZKPHPRequest::QueryDigest() const { return ZKUtility::Md5Sum(PlainQu
 engine::Routine ZKPHPRequest::PerformRequest(bool post) {
     if (m_Downloading) co_return;
     const std::string query = ConstructGetData();
-    co_await Transfer(post ? m_BaseURL + "?" + QueryDigest() : m_BaseURL + "?" + query, post);
+    // Built before the co_await: a temporary inside the awaited call is destroyed twice by g++ 12.
+    std::string url = m_BaseURL + "?" + (post ? QueryDigest() : query);
+    co_await Transfer(std::move(url), post);
     if (DidErrorOccur()) {
         ZKSharedScripts::ZKDebug::LogNetworkAction("ZKPHPRequest.PerformRequest Error: " + m_Error + " (" + Describe() + ")",
                                                    true);
