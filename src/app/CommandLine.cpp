@@ -52,6 +52,10 @@ const std::map<std::string, Flag>& Flags() {
         {"--screenshot", {true, [](LaunchOptions& o, const std::string& v) { o.screenshot = v; return !v.empty(); }}},
         {"--device-model", {true, [](LaunchOptions& o, const std::string& v) { o.deviceModel = v; return true; }}},
         {"--width", {true, [](LaunchOptions& o, const std::string& v) { return ParseNumber(v, o.width) && o.width >= 64; }}},
+        {"--internet", {true, [](LaunchOptions& o, const std::string& v) {
+             o.internet = v;
+             return v == "on" || v == "off";
+         }}},
         {"--adverts", {true, [](LaunchOptions& o, const std::string& v) {
              o.adverts = v;
              return v == "fill" || v == "empty" || v == "fail";
@@ -111,6 +115,8 @@ std::string UsageText() {
            "  --device-model NAME  the device model the game sees\n"
            "  --width W, --height H  window size (default 540x960)\n"
            "  --fullscreen         start in full screen (F11 toggles)\n"
+           "  --internet on|off    what the game sees of the internet (default: checked;\n"
+           "                       off when headless)\n"
            "  --adverts fill|empty|fail  what the advert stand-in does with a load (default:\n"
            "                       resources/settings/adverts.json)\n"
            "  --bot                let the bot play; prints each run's score, coins and distance\n"

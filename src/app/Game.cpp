@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Reachability.h"
 #include "engine/prefs/DataDirectoryLock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/NativeMessageBox.h"
@@ -42,6 +43,18 @@ bool StartWindowAndInput(const LaunchOptions& options, std::string& error) {
     if (options.inputScript.empty() || engine::Input::LoadScriptFile(options.inputScript, &error)) return true;
     error = "input script " + error;
     return false;
+}
+
+// The first check starts now, so its answer is in by the time a screen asks.
+void StartReachability(const LaunchOptions& options) {
+    using engine::NetworkReachability;
+    if (options.internet == "on") {
+        engine::Reachability::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
+    } else if (options.internet == "off" || options.headless) {
+        engine::Reachability::Force(NetworkReachability::NotReachable);
+    } else {
+        engine::Reachability::Internet();
+    }
 }
 
 // The bot plays from the first scene on, through every scene load.
@@ -112,6 +125,7 @@ int RunGame(const LaunchOptions& options) {
     }
     engine::Application::SetDataDirectory(dataDir.string());
     if (!options.deviceModel.empty()) engine::Application::SetDeviceModel(options.deviceModel);
+    StartReachability(options);
     // A store that cannot be written still runs the session on what it could read, and says so.
     engine::Prefs::Open(dataDir / engine::Prefs::kFileName);
     RegisterAllComponents();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioRegistration.h"
+#include "engine/gui/demo/GuiGallery.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -25,6 +26,7 @@ void RegisterAllComponents() {
     engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
+    engine::RegisterGuiComponents();
     RegisterLevelDataComponents();
     RegisterWorldComponents();
     RegisterMenuComponents();

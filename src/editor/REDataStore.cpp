@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "foundation/util/ZKDebug.h"
+
 namespace {
 std::unique_ptr<REDataStore>& Slot() {
     static std::unique_ptr<REDataStore> instance;
@@ -17,5 +19,7 @@ REDataStore& REDataStore::Instance() {
 void REDataStore::Add(const std::string& name, const std::string& data, bool isTile) {
     m_Pending.push_back({name, data, isTile});
 }
+
+void REDataStore::Load() { ZKDebug::Log("Load"); }
 
 void REDataStore::ResetForTests() { Slot().reset(); }

@@ -21,6 +21,8 @@ public:
 
     // Uploads a record: a tile when isTile, else a segment.
     void Add(const std::string& name, const std::string& data, bool isTile);
+    // The full download: it only says so in the log.
+    void Load();
     const std::vector<Upload>& PendingUploads() const { return m_Pending; }
 
     engine::Event<const std::string&, const std::string&> OnTileLoad;

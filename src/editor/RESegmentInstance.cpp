@@ -4,17 +4,16 @@
 #include "leveldata/LevelEnums.h"
 #include "leveldata/LevelText.h"
 #include "leveldata/RETileData.h"
+#include "leveldata/REUtility.h"
+
+using P = REUtility::JSONParsing;
 
 namespace {
 
 template <class T>
 void Change(T& field, T value, bool& dirty) {
-    if (field == value) return;
-    field = value;
-    dirty = true;
+    if (REUtility::Change(field, value)) dirty = true;
 }
-
-const char* Flag(bool v) { return v ? "\"True\"" : "\"False\""; }
 
 }  // namespace
 
@@ -24,6 +23,7 @@ void RESegmentInstance::SetMaxPolyCount(int v) { Change(m_MaxPolyCount, v, m_IsD
 void RESegmentInstance::SetShouldTest(bool v) { Change(m_ShouldTest, v, m_IsDirty); }
 void RESegmentInstance::SetIsEditorDevVersion(bool v) { Change(m_IsEditorDevVersion, v, m_IsDirty); }
 void RESegmentInstance::SetSegmentLocation(SegmentSpawnLoc v) { Change(m_SegmentLocation, v, m_IsDirty); }
+void RESegmentInstance::SetTimeUntilNextAllowed(float v) { Change(m_TimeUntilNextAllowed, v, m_IsDirty); }
 
 void RESegmentInstance::AddTileToSegment(std::shared_ptr<RETileInstance> t, bool) {
     if (!t) return;
@@ -33,20 +33,28 @@ void RESegmentInstance::AddTileToSegment(std::shared_ptr<RETileInstance> t, bool
 }
 
 std::string RESegmentInstance::ConstructJSONString() const {
-    std::string out = "{\"Name\":" + LevelText::Quote(m_Name);
-    out += ",\"ShouldTest\":";
-    out += Flag(m_ShouldTest);
-    out += ",\"EditorDev\":";
-    out += Flag(m_IsEditorDevVersion);
-    out += ",\"MaxPolyCount\":" + std::to_string(m_MaxPolyCount);
-    out += ",\"location\":" + LevelText::Quote(LevelEnumName(m_SegmentLocation));
+    std::string out = "{";
+    P::AppendKeyValueJSONPair("Name", m_Name, out);
+    out += ',';
+    P::AppendKeyValueJSONPair("ShouldTest", m_ShouldTest, out);
+    out += ',';
+    P::AppendKeyValueJSONPair("EditorDev", m_IsEditorDevVersion, out);
+    out += ',';
+    P::AppendKeyValueJSONPair("MaxPolyCount", m_MaxPolyCount, out);
+    out += ',';
+    P::AppendKeyValueJSONPair("location", LevelEnumName(m_SegmentLocation), out);
     out += ",\"Tiles\":[";
     for (std::size_t i = 0; i < m_Tiles.size(); ++i) {
         if (i != 0) out += ',';
-        out += LevelText::Quote(m_Tiles[i]->Data() ? m_Tiles[i]->Data()->Name : std::string());
+        const auto& record = m_Tiles[i]->Data();
+        out += LevelText::Quote(record ? record->Name : std::string());
     }
-    out += "],\"MinSpawnDistance\":" + LevelText::Quote(LevelText::General(m_MinSpawn));
-    out += ",\"MaxSpawnDistance\":" + LevelText::Quote(LevelText::General(m_MaxSpawn));
-    out += ",\"TimeUntilNextAllowed\":\"0\"}";
+    out += "],";
+    P::AppendKeyValueJSONPair("MinSpawnDistance", LevelText::General(m_MinSpawn), out);
+    out += ',';
+    P::AppendKeyValueJSONPair("MaxSpawnDistance", LevelText::General(m_MaxSpawn), out);
+    out += ',';
+    P::AppendKeyValueJSONPair("TimeUntilNextAllowed", LevelText::General(m_TimeUntilNextAllowed), out);
+    out += '}';
     return out;
 }

@@ -9,9 +9,10 @@
 class RETileInstance;
 
 // The editor's record of a segment: a named run of tiles with the rules the game uses to pick
-// it (spawn location, lowest and highest run speed, a test flag and an editor-only flag) and an
-// unsaved flag for the upload to the level store. It writes the segment object of the
-// segments file.
+// it (spawn location, lowest and highest run speed, the time it stays locked after use, a test
+// flag and an editor-only flag) and an unsaved flag for the upload to the level store. It
+// writes the segment object of the segments file. Its scene models, hierarchy row and inspector
+// come with the editor's workspace.
 class RESegmentInstance {
 public:
     RESegmentInstance() = default;
@@ -34,13 +35,17 @@ public:
     void SetIsEditorDevVersion(bool v);
     SegmentSpawnLoc SegmentLocation() const { return m_SegmentLocation; }
     void SetSegmentLocation(SegmentSpawnLoc v);
+    // Seconds the game keeps the segment locked after using it; kept as the file gave it.
+    float TimeUntilNextAllowed() const { return m_TimeUntilNextAllowed; }
+    void SetTimeUntilNextAllowed(float v);
 
     const std::vector<std::shared_ptr<RETileInstance>>& Tiles() const { return m_Tiles; }
     void AddTileToSegment(std::shared_ptr<RETileInstance> t) { AddTileToSegment(std::move(t), true); }
     // Appends the tile and marks the segment unsaved; the scene models come with the workspace.
     void AddTileToSegment(std::shared_ptr<RETileInstance> t, bool addToScene);
 
-    // The segment object of the segments file, in one line.
+    // The segment object of the segments file, in one line. A tile is written by its record's
+    // name.
     std::string ConstructJSONString() const;
     void _UpdateGUIWidgets() {}
 
@@ -54,4 +59,5 @@ private:
     bool m_IsDirty = true;
     bool m_IsEditorDevVersion = false;
     SegmentSpawnLoc m_SegmentLocation = SegmentSpawnLoc::Anywhere;
+    float m_TimeUntilNextAllowed = 0.0f;
 };

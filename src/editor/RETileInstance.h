@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "leveldata/RERecordSubscribers.h"
 #include "world/enCellType.h"
 
 class RETileData;
@@ -9,19 +10,28 @@ class RESegmentInstance;
 
 // The editor's object of one tile record, lone in the workspace or inside a segment. It
 // subscribes to its record for as long as it lives. Its scene models, widgets and child objects
-// come with the editor's workspace.
-class RETileInstance {
+// come with the editor's workspace; until then it hears its record's changes and does nothing.
+class RETileInstance : public RETileSubscriber {
 public:
     explicit RETileInstance(std::shared_ptr<RETileData> data);
-    ~RETileInstance();
+    virtual ~RETileInstance();
     RETileInstance(const RETileInstance&) = delete;
     RETileInstance& operator=(const RETileInstance&) = delete;
 
     const std::shared_ptr<RETileData>& Data() const { return m_Data; }
     RESegmentInstance* CurrentParent = nullptr;
 
-    // Told by the record when its cell type changes.
-    void OnTileTypeChanged(enCellType type);
+    void OnTileTypeChanged(enCellType type) override;
+    void OnCoinCreated(const std::shared_ptr<RECoinData>& coin) override;
+    void OnCoinSetCreated(const std::shared_ptr<RECoinSetData>& set) override;
+    void OnCoinCurveCreated(const std::shared_ptr<RECoinCurveData>& curve) override;
+    void OnObstacleCreated(const std::shared_ptr<REObstacleData>& obs) override;
+    void OnPowerupCreated(const std::shared_ptr<REPowerupData>& pow) override;
+    void OnCoinRemoved(const std::shared_ptr<RECoinData>& coin) override;
+    void OnCoinSetRemoved(const std::shared_ptr<RECoinSetData>& set) override;
+    void OnCoinCurveRemoved(const std::shared_ptr<RECoinCurveData>& curve) override;
+    void OnObstacleRemoved(const std::shared_ptr<REObstacleData>& obs) override;
+    void OnPowerupRemoved(const std::shared_ptr<REPowerupData>& pow) override;
 
 private:
     std::shared_ptr<RETileData> m_Data;

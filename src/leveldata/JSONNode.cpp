@@ -13,7 +13,7 @@ public:
     bool boolean(bool v) override { return Put(JSONNode::Kind::Value, v ? "true" : "false"); }
     bool number_integer(number_integer_t v) override { return Put(JSONNode::Kind::Value, std::to_string(v)); }
     bool number_unsigned(number_unsigned_t v) override { return Put(JSONNode::Kind::Value, std::to_string(v)); }
-    bool number_float(number_float_t, const string_t& s) override { return Put(JSONNode::Kind::Value, s); }
+    bool number_float(number_float_t, const string_t& s) override { return Put(JSONNode::Kind::Value, AsWritten(s)); }
     bool string(string_t& s) override { return Put(JSONNode::Kind::Value, s); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return Open(JSONNode::Kind::Object); }
@@ -31,6 +31,15 @@ public:
     std::string error;
 
 private:
+    // The reader hands a number's text over with the C locale's decimal point in place of the
+    // file's "."; a number holds nothing else but digits, signs and exponent marks.
+    static std::string AsWritten(std::string text) {
+        for (char& c : text) {
+            const bool kept = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'e' || c == 'E';
+            if (!kept) c = '.';
+        }
+        return text;
+    }
     JSONNode* Place() {
         if (stack_.empty()) return &root;
         JSONNode* parent = stack_.back();

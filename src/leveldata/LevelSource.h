@@ -4,7 +4,8 @@
 
 class JSONNode;
 
-// The text of one level file: the shipped resource "JSON/LevelData/" + filename, or, while the
+// The text of one level file: the shipped resource "JSON/LevelData/" + filename; the level pair
+// the editor saved into the data directory in its place while that pair is there; or, while the
 // editor's testing flag is set, the editor's temporary file from the in-memory file table.
 struct LevelSource {
     std::string name;  // how errors name the file

@@ -21,6 +21,12 @@ std::string LevelText::FixedTwo(float v) {
     return ec == std::errc() ? std::string(buf, end) : std::string("0.00");
 }
 
+float LevelText::FixedTwoValue(float v) {
+    float read = 0.0f;
+    ParseFloat(FixedTwo(v), read);
+    return read;
+}
+
 std::string LevelText::General(float v) {
     if (!std::isfinite(v)) v = 0.0f;
     char buf[64];

@@ -14,6 +14,8 @@ public:
     static std::string FixedTwo(float v);
     // The shortest text of at most 7 significant digits: "0.375", "100", "1E-05".
     static std::string General(float v);
+    // What the two-decimal text of the value reads back as.
+    static float FixedTwoValue(float v);
     // "x,y,z" in the two-decimal form, no blanks and no quotes.
     static std::string Vector(const glm::vec3& v);
 

@@ -6,6 +6,11 @@
 
 using P = REUtility::JSONParsing;
 
+bool REUtility::VectorsEqual(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z < 9.99999944e-11f;
+}
+
 std::string P::Vec3ToJSON(const glm::vec3& vec) { return '"' + LevelText::Vector(vec) + '"'; }
 
 glm::vec3 P::JSONToVec3(std::string_view jsonString) {

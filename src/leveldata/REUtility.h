@@ -7,9 +7,25 @@
 
 class JSONNode;
 
-// Helpers of the level editor's writers and readers of the level files.
+// Helpers of the level editor's records and of their writers and readers of the level files.
 class REUtility {
 public:
+    // Vectors count as equal when the squared length of their difference is below 1e-10, so a
+    // setter given what it holds, give or take rounding, does nothing.
+    static bool VectorsEqual(const glm::vec3& a, const glm::vec3& b);
+    // Stores a value that differs from the field's and says whether it did.
+    template <class T>
+    static bool Change(T& field, const T& value) {
+        if (field == value) return false;
+        field = value;
+        return true;
+    }
+    static bool Change(glm::vec3& field, const glm::vec3& value) {
+        if (VectorsEqual(field, value)) return false;
+        field = value;
+        return true;
+    }
+
     class JSONParsing {
     public:
         // The vector in the files' form, quotes included: "0.00,0.50,12.25".

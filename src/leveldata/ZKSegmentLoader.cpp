@@ -1,8 +1,8 @@
 #include "leveldata/ZKSegmentLoader.h"
 
-#include "editor/REMain.h"
 #include "foundation/state/GameData.h"
 #include "foundation/util/ZKDebug.h"
+#include "leveldata/EditorTestRun.h"
 #include "leveldata/JSONNode.h"
 #include "leveldata/LevelDataError.h"
 #include "leveldata/LevelEnums.h"
@@ -41,7 +41,7 @@ void ZKSegmentLoader::LoadNonStatic(const std::string& filename) {
         SegmentSpawnLoc location = SegmentSpawnLoc::Anywhere;
         auto segment = ReadSegment(segments[i], place, shouldTest, location);
         Route(location, segment, normal, true);
-        if (REMain::IsInTestingMode && shouldTest) Route(location, segment, test, false);
+        if (EditorTestRun::IsInTestingMode && shouldTest) Route(location, segment, test, false);
     }
     const bool testing = !test[City].empty() || !test[Park].empty() || !test[Glider].empty() ||
                          !test[Glider2].empty() || !test[Boost].empty();

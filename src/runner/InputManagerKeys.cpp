@@ -12,7 +12,7 @@ using Direction = Swipe::SwipeDirection;
 // space bar a tap, and a second press within the double-tap time a double tap as well. Keys
 // typed into a GUI text field are the field's.
 void InputManager::UpdateKeys() {
-    if (engine::Gui::WantsKeyboard()) return;
+    if (engine::Gui::WantTextInput()) return;
     static constexpr struct {
         KeyCode key;
         Direction direction;

@@ -1,7 +1,6 @@
 #include "services/PartnerAds.h"
 
 #include "engine/log/Log.h"
-#include "engine/render/Screen.h"
 #include "menus/NMenuManager.h"
 #include "services/PluginInterface.h"
 #include "services/VideoRewardHelper.h"
@@ -73,9 +72,5 @@ void AdAdjuster::Update() {
     engine::GameObject* h = holder.Get();
     engine::Camera* c = cam.Get();
     if (!h || !c) return;
-    const engine::Rect view = c->ViewportRect();
-    const float height = view.height * static_cast<float>(engine::Screen::Height());
-    if (height <= 0.0f) return;
-    const float y = (280.0f - view.y * static_cast<float>(engine::Screen::Height())) / height;
-    h->transform()->SetLocalPosition({0.0f, y, 0.0f});
+    h->transform()->SetLocalPosition({0.0f, c->ScreenToViewportPoint({0.0f, 280.0f, 0.0f}).y, 0.0f});
 }

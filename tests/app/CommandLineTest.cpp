@@ -6,7 +6,7 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryFlagInBothSpellings) {
     auto r = app::ParseCommandLine({"--headless", "--frames", "600", "--dt=0.02", "--seed", "7", "--data-dir",
-                                    "/tmp/x", "--scene=demo", "--width", "720", "--fullscreen"});
+                                    "/tmp/x", "--scene=demo", "--width", "720", "--fullscreen", "--internet", "off"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -16,6 +16,7 @@ TEST(CommandLineTest, ReadsEveryFlagInBothSpellings) {
     EXPECT_EQ(r.options.scene, "demo");
     EXPECT_EQ(r.options.width, 720);
     EXPECT_TRUE(r.options.fullscreen);
+    EXPECT_EQ(r.options.internet, "off");
 }
 
 TEST(CommandLineTest, RejectsBadFlagsWithAClearMessage) {
@@ -36,6 +37,7 @@ TEST(CommandLineTest, RejectsBadFlagsWithAClearMessage) {
         {{"--scene", "/etc/passwd"}, "expected a plain scene name"},
         {{"--scene", "main.json"}, "expected a plain scene name"},
         {{"--scene", ""}, "expected a plain scene name"},
+        {{"--internet", "maybe"}, "bad value 'maybe'"},
     };
     for (const auto& c : cases) {
         auto r = app::ParseCommandLine(c.args);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -7,9 +8,15 @@
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"
 #include "editor/RETileInstance.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "foundation/util/AtomicTextFile.h"
+#include "foundation/util/CommaLocale.h"
 #include "foundation/util/ZKFile.h"
+#include "leveldata/JSONNode.h"
+#include "leveldata/RECoinSettings.h"
 #include "leveldata/RETileData.h"
 #include "support/EngineFixture.h"
 
@@ -18,15 +25,24 @@ namespace {
 // A tiles file as the editor writes it, with children of every kind.
 const char* kTiles =
     R"({"Version":1,"Tiles":[)"
-    R"({"Name":"Street \"A\"\\1","Type":"Run","Powerups":[{"type":"Magnet","chance":"50","location":"0.00,1.00,4.50","UseGlobalChance":"True"}],)"
-    R"("Obstacles":[{"type":"BUS","locationNodes":["0.00,0.00,0.00","0.00,0.00,9.00"],"rotationNodes":["0.00,0.00,0.00","0.00,0.00,0.00"],"CoinLocations":[],"CoinSetData":[],"scale":"1","activationDistance":"0","rotationActivationDistance":"0","wrapMode":"","speed":"1","rotationSpeed":"1","animation":"HIT_LARGE","hitSound":"DEFAULT","idleSound":"DEFAULT"}],)"
-    R"("CoinLocations":["0.00,0.50,0.00"],"CoinSetData":[{"Position":"0.00,0.50,0.00","Curved":"False","XOffset":"0.00","YOffset":"0.00","ZOffset":"0.00","CoinNumOffset":"0"}],)"
-    R"("CoinCurveData":[],"CameraEffect":"shake"},)"
+    R"({"Name":"Road","Type":"Run","Powerups":[{"type":"Magnet","chance":"50","location":"0.00,1.00,4.50","UseGlobalChance":"True"}],)"
+    R"("Obstacles":[{"type":"BUS","locationNodes":["0.00,0.00,0.00","0.00,0.00,9.00"],"rotationNodes":["0.00,0.00,0.00","0.00,0.00,0.00"],)"
+    R"("CoinLocations":["0.00,0.50,0.00","0.00,0.50,2.67","0.00,0.50,5.33","0.00,0.50,8.00"],)"
+    R"("CoinSetData":[{"Position":"0.00,0.50,0.00","Curved":"False","XOffset":"0.00","YOffset":"0.00","ZOffset":"0.00","CoinNumOffset":"0"}],)"
+    R"("scale":2.5,"activationDistance":0,"rotationActivationDistance":0,"wrapMode":"","speed":0.375,"rotationSpeed":1,)"
+    R"("animation":"HIT_LARGE","hitSound":"DEFAULT","idleSound":"DEFAULT"}],)"
+    R"("CoinLocations":["-1.50,0.50,2.00","-1.50,0.50,4.67","-1.50,0.50,7.33","-1.50,0.50,10.00"],)"
+    R"("CoinSetData":[{"Position":"-1.50,0.50,2.00","Curved":"False","XOffset":"0.00","YOffset":"0.00","ZOffset":"0.00","CoinNumOffset":"0"}],)"
+    R"("CoinCurveData":[{"Position":"0.00,0.50,0.00","CurrentSpeed":"0.375","MinCoins":"6","MaxCoins":"12","JumpType":"RAMP","FromCenter":"True"}],)"
+    R"("CameraEffect":""},)"
     R"({"Name":"Hill","Type":"Hill_Down","Powerups":[],"Obstacles":[],"CoinLocations":[],"CoinSetData":[],"CoinCurveData":[],"CameraEffect":""}]})";
 
 const char* kSegments =
     R"({"Version":1,"Level":"default","Segments":[)"
-    R"({"Name":"Intro","ShouldTest":"True","EditorDev":"False","MaxPolyCount":1200,"location":"Park","Tiles":["Street \"A\"\\1","Missing","Hill"],"MinSpawnDistance":"0.375","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"}]})";
+    R"({"Name":"Intro","ShouldTest":"True","EditorDev":"False","MaxPolyCount":1200,"location":"Park",)"
+    R"("Tiles":["Road","Hill","Road"],"MinSpawnDistance":"0.375","MaxSpawnDistance":"0.5","TimeUntilNextAllowed":"25"}]})";
+
+std::string Shipped(const char* name) { return engine::Resources::LoadText(std::string("JSON/LevelData/") + name).value(); }
 
 class REMainTest : public testsupport::EngineTest {
 protected:
@@ -34,19 +50,33 @@ protected:
         EngineTest::SetUp();
         ZKFile::ClearForTests();
         REDataStore::ResetForTests();
-        editor_ = engine::GameObject::Create("Editor")->AddComponent<REMain>();
+        RECoinSettings::ResetForTests();
+        editor_ = NewEditor("Editor");
     }
     void TearDown() override {
         REMain::IsInTestingMode = false;
+        engine::Application::SetDataDirectory("");
+        if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_);
         ZKFile::ClearForTests();
         REDataStore::ResetForTests();
         EngineTest::TearDown();
     }
+    static REMain* NewEditor(const char* name) { return engine::GameObject::Create(name)->AddComponent<REMain>(); }
     void Put(const std::string& base, const std::string& tiles, const std::string& segments) {
         ZKFile::WriteAllText(base + "_tiles.json", tiles);
         ZKFile::WriteAllText(base + "_segments.json", segments);
     }
+    // A data directory of the test's own, as the game has one.
+    std::filesystem::path UseDataDirectory() {
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("vellora-editor-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        engine::Application::SetDataDirectory(dataDir_.string());
+        return dataDir_;
+    }
     REMain* editor_ = nullptr;
+    std::filesystem::path dataDir_;
 };
 
 TEST_F(REMainTest, SavingNothingWritesEmptyLists) {
@@ -56,83 +86,139 @@ TEST_F(REMainTest, SavingNothingWritesEmptyLists) {
     EXPECT_TRUE(engine::Log::Contains("Save"));
 }
 
-TEST_F(REMainTest, LoadReadsTilesThenSegments) {
-    Put("in", kTiles, kSegments);
+TEST_F(REMainTest, ThePairIsWrittenInItsExactTextsAndReadBackUnchanged) {
+    const CommaLocale comma;  // the files' numbers never follow the machine's locale
+    const std::shared_ptr<RETileData> road = editor_->CreateNewTile("Road")->Data();
+    road->SetType(enCellType::Run);
+    const auto spot = road->CreateNewPowerup();
+    spot->SetPowType(PowerUpType::Magnet);
+    spot->SetSpawnChance(50.0f);
+    spot->SetPosition(glm::vec3(0.0f, 1.0f, 4.5f));
+    spot->SetUseGlobalChance(true);
+    const auto bus = road->CreateNewObstacle();
+    bus->SetEndPosition(glm::vec3(0.0f, 0.0f, 9.0f));
+    bus->SetSpeed(0.375f);
+    bus->SetScale(2.5f);
+    bus->CreateNewCoinSet();
+    road->CreateNewCoinSet()->SetPosition(glm::vec3(-1.5f, 0.5f, 2.0f));
+    const auto arc = road->CreateNewCoinCurve();
+    arc->SetJumpType(CoinCurveGenerator::JumpType::RAMP);
+    arc->SetFromCenter(true);
+    editor_->CreateNewTile("Hill")->Data()->SetType(enCellType::Hill_Down);
+    const auto intro = editor_->CreateNewSegment("Intro");
+    for (const char* name : {"Road", "Hill", "Road"}) {
+        intro->AddTileToSegment(std::make_shared<RETileInstance>(editor_->GetTileByName(name)), false);
+    }
+    intro->SetSegmentLocation(SegmentSpawnLoc::Park);
+    intro->SetShouldTest(true);
+    intro->SetMaxPolyCount(1200);
+    intro->SetMinSpawn(0.375f);
+    intro->SetMaxSpawn(0.5f);
+    intro->SetTimeUntilNextAllowed(25.0f);
+
+    editor_->Save("level", false);
+    EXPECT_EQ(ZKFile::ReadAllText("level_tiles.json"), kTiles);
+    EXPECT_EQ(ZKFile::ReadAllText("level_segments.json"), kSegments);
+
+    REMain* other = NewEditor("Other");
+    other->Load("level");
+    other->Save("again", false);
+    EXPECT_EQ(ZKFile::ReadAllText("again_tiles.json"), kTiles);
+    EXPECT_EQ(ZKFile::ReadAllText("again_segments.json"), kSegments);
+}
+
+TEST_F(REMainTest, TheShippedLevelGoesThroughLoadAndSaveUnchanged) {
+    const std::string tiles = Shipped("ServerData_tiles");
+    const std::string segments = Shipped("ServerData_segments");
+    Put("shipped", tiles, segments);
+    editor_->Load("shipped");
+    EXPECT_EQ(editor_->GetMasterTileList().size(), JSONNode::Parse(tiles)["Tiles"].Count());
+    EXPECT_EQ(editor_->GetMasterSegmentList().size(), JSONNode::Parse(segments)["Segments"].Count());
+    editor_->Save("out", false);
+    EXPECT_EQ(ZKFile::ReadAllText("out_tiles.json"), tiles);
+    EXPECT_EQ(ZKFile::ReadAllText("out_segments.json"), segments);
+}
+
+TEST_F(REMainTest, LoadReadsTilesThenSegmentsAndLeavesThemSaved) {
+    Put("in", kTiles,
+        R"({"Segments":[{"Name":"S","location":"City","Tiles":["Hill","Missing","Road"],"ShouldTest":"yes"}]})");
     editor_->Load("in");
     auto& tiles = editor_->GetMasterTileList();
     ASSERT_EQ(tiles.size(), 2u);
-    EXPECT_EQ(tiles[0]->Name, "Street \"A\"\\1");
-    EXPECT_EQ(tiles[0]->Type(), enCellType::Run);
-    EXPECT_EQ(tiles[0]->CameraEffect, "shake");
     EXPECT_FALSE(tiles[0]->IsDirty());
-    EXPECT_EQ(tiles[1]->Type(), enCellType::Hill_Down);
-
-    auto& segments = editor_->GetMasterSegmentList();
-    ASSERT_EQ(segments.size(), 1u);
-    const RESegmentInstance& intro = *segments[0];
-    EXPECT_EQ(intro.Name(), "Intro");
-    EXPECT_TRUE(intro.ShouldTest());
-    EXPECT_EQ(intro.MaxPolyCount(), 1200);
-    EXPECT_EQ(intro.SegmentLocation(), SegmentSpawnLoc::Park);
-    EXPECT_FLOAT_EQ(intro.MinSpawn(), 0.375f);
-    EXPECT_FALSE(intro.IsDirty());
-    ASSERT_EQ(intro.Tiles().size(), 2u);  // "Missing" has no record and is dropped
-    EXPECT_EQ(intro.Tiles()[1]->Data(), tiles[1]);
-    EXPECT_TRUE(engine::Log::Contains("Should test: Intro"));
+    const RESegmentInstance& s = *editor_->GetMasterSegmentList().at(0);
+    EXPECT_FALSE(s.IsDirty());
+    ASSERT_EQ(s.Tiles().size(), 2u);  // "Missing" has no record and is dropped
+    EXPECT_EQ(s.Tiles()[0]->Data(), tiles[1]);
+    EXPECT_EQ(tiles[1]->SubscribedTiles.size(), 1u);
+    EXPECT_TRUE(engine::Log::Contains("Should test: S"));
 }
 
-TEST_F(REMainTest, ASaveOfALoadKeepsEveryField) {
-    Put("in", kTiles, kSegments);
-    editor_->Load("in");
-    editor_->Save("out", false);
-    const std::string tiles = ZKFile::ReadAllText("out_tiles.json");
-    const std::string segments = ZKFile::ReadAllText("out_segments.json");
-    EXPECT_EQ(tiles, kTiles);
-    // Only the unknown tile name is gone from the segment.
-    std::string expected = kSegments;
-    expected.erase(expected.find(R"("Missing",)"), 10);
-    EXPECT_EQ(segments, expected);
-
-    REMain* other = engine::GameObject::Create("Other")->AddComponent<REMain>();
-    other->Load("out");
-    other->Save("again", false);
-    EXPECT_EQ(ZKFile::ReadAllText("again_tiles.json"), tiles);
-    EXPECT_EQ(ZKFile::ReadAllText("again_segments.json"), segments);
-}
-
-TEST_F(REMainTest, LoadingThePairTwiceDoublesSegmentsButNotTiles) {
+TEST_F(REMainTest, LoadingThePairAgainAddsNoSecondCopy) {
     Put("in", kTiles, kSegments);
     editor_->Load("in");
     editor_->Load("in");
     EXPECT_EQ(editor_->GetMasterTileList().size(), 2u);
-    EXPECT_EQ(editor_->GetMasterSegmentList().size(), 2u);
+    EXPECT_EQ(editor_->GetMasterSegmentList().size(), 1u);
 }
 
-TEST_F(REMainTest, AMissingOrBrokenPairLoadsNothing) {
+TEST_F(REMainTest, APairThatIsMissingBrokenOrRefusedLoadsNothing) {
+    Put("in", kTiles, kSegments);
+    editor_->Load("in");
     ZKFile::WriteAllText("half_tiles.json", kTiles);
     editor_->Load("half");
     EXPECT_TRUE(engine::Log::Contains("Tile/Segment file doesn't exist"));
-
     Put("bad", kTiles, R"({"Segments":[{"Name":)");
     editor_->Load("bad");
     EXPECT_TRUE(engine::Log::Contains("Error Loading [bad]: "));
-    EXPECT_TRUE(editor_->GetMasterTileList().empty());
-    EXPECT_TRUE(editor_->GetMasterSegmentList().empty());
+
+    const struct {
+        const char* tiles;
+        const char* segments;
+        const char* named;
+    } refused[] = {
+        {R"({"Tiles":[{"Name":"A"},{"Name":"B","Powerups":[{"type":"Magnet"}]}]})", R"({"Segments":[]})",
+         R"(refused_tiles.json: tile "B" (index 1), power-up 0: key "location")"},
+        {R"({"Tiles":[{"Name":"A"}]})", R"({"Segments":[{"Name":"S","location":"Nowhere","Tiles":["A"]}]})",
+         R"(refused_segments.json: segment "S" (index 0): key "location")"},
+        {R"({"Tiles":[{"Name":"A","Type":"Ramp"}]})", R"({"Segments":[]})", R"(tile "A" (index 0): key "Type")"},
+    };
+    for (const auto& r : refused) {
+        engine::Log::ClearRecent();
+        Put("refused", r.tiles, r.segments);
+        editor_->Load("refused");
+        EXPECT_TRUE(engine::Log::Contains("Error Loading [refused]: "));
+        EXPECT_TRUE(engine::Log::Contains(r.named)) << r.named;
+        // Nothing of the refused pair stays, and what was there before is untouched.
+        EXPECT_EQ(editor_->GetMasterTileList().size(), 2u);
+        EXPECT_EQ(editor_->GetMasterSegmentList().size(), 1u);
+        EXPECT_EQ(editor_->GetTileByName("Road")->SubscribedTiles.size(), 2u);
+    }
 }
 
-TEST_F(REMainTest, ABadLocationKeepsTheRestOfTheSegment) {
-    Put("in", kTiles,
-        R"({"Segments":[{"Name":"S","EditorDev":"True","location":"Nowhere","Tiles":["Hill"],)"
-        R"("MinSpawnDistance":"0.4","MaxSpawnDistance":"0.5"}]})");
+TEST_F(REMainTest, NamesThatCannotBeWrittenOrAreTakenAreRefused) {
+    for (const char* bad : {"", "Say \"hi\"", "back\\slash", "tab\there"}) {
+        engine::Log::ClearRecent();
+        EXPECT_EQ(editor_->CreateNewTile(bad), nullptr) << bad;
+        EXPECT_EQ(editor_->CreateNewSegment(bad), nullptr) << bad;
+        EXPECT_TRUE(engine::Log::Contains("not made: A name cannot")) << bad;
+    }
+    ASSERT_NE(editor_->CreateNewTile("Road"), nullptr);
+    EXPECT_EQ(editor_->CreateNewTile("Road"), nullptr);
+    ASSERT_NE(editor_->CreateNewSegment("Intro"), nullptr);
+    EXPECT_EQ(editor_->CreateNewSegment("Intro"), nullptr);
+    EXPECT_EQ(editor_->GetMasterTileList().size(), 1u);
+    EXPECT_EQ(editor_->GetMasterSegmentList().size(), 1u);
+
+    engine::Log::ClearRecent();
+    Put("in", R"({"Tiles":[{"Name":"a\"b"},{"Name":""},{"Name":"Fine"}]})",
+        R"({"Segments":[{"Name":"x\\y","Tiles":["Fine"]},{"Name":"Good","Tiles":["Fine"]}]})");
     editor_->Load("in");
-    ASSERT_EQ(editor_->GetMasterSegmentList().size(), 1u);
-    const RESegmentInstance& s = *editor_->GetMasterSegmentList()[0];
-    EXPECT_EQ(s.SegmentLocation(), SegmentSpawnLoc::Anywhere);
-    EXPECT_FALSE(s.IsEditorDevVersion());
-    EXPECT_FLOAT_EQ(s.MinSpawn(), 0.4f);
-    EXPECT_FLOAT_EQ(s.MaxSpawn(), 0.5f);
-    EXPECT_EQ(s.Tiles().size(), 1u);
-    EXPECT_TRUE(engine::Log::Contains("Exception on le parsing: "));
+    EXPECT_TRUE(engine::Log::Contains("Tile \"a\"b\" skipped: A name cannot hold"));
+    EXPECT_TRUE(engine::Log::Contains("Segment \"x\\y\" skipped"));
+    EXPECT_EQ(editor_->GetMasterTileList().size(), 2u);
+    EXPECT_EQ(editor_->GetMasterSegmentList().size(), 2u);
+    EXPECT_NE(editor_->GetSegmentByName("Good"), nullptr);
 }
 
 TEST_F(REMainTest, TheStoreNameWinsOverTheObjectName) {
@@ -165,49 +251,103 @@ TEST_F(REMainTest, SavingOnlineUploadsOnlyUnsavedRecordsSegmentsFirst) {
     EXPECT_EQ(REDataStore::Instance().PendingUploads().size(), 2u);  // nothing left unsaved
 }
 
-TEST_F(REMainTest, ANewSegmentIsWrittenInTheFileLayout) {
-    RESegmentInstance segment;
-    EXPECT_TRUE(segment.IsDirty());
-    EXPECT_EQ(segment.ConstructJSONString(),
-              R"({"Name":"","ShouldTest":"False","EditorDev":"False","MaxPolyCount":0,"location":"Anywhere",)"
-              R"("Tiles":[],"MinSpawnDistance":"0","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"})");
+TEST_F(REMainTest, ACreatedRecordIsAutoSavedAndUploadedAtOnce) {
+    const auto tile = editor_->CreateNewTile();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->Data()->Name, "New Tile 0");
+    EXPECT_EQ(tile->CurrentParent, nullptr);
+    EXPECT_FALSE(tile->Data()->IsDirty());
+    EXPECT_NE(ZKFile::ReadAllText("tempeditorfile_tiles.json").find("New Tile 0"), std::string::npos);
+    editor_->CreateNewSegment();
+    const auto& uploads = REDataStore::Instance().PendingUploads();
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[1].name, "New Segment 0");
+}
+
+TEST_F(REMainTest, ARenamedTileGoesUpAgainWithEverySegmentThatUsesIt) {
+    Put("in", kTiles, kSegments);
+    editor_->Load("in");
+    editor_->ParseSegment(JSONNode::Parse(R"({"Name":"Other","Tiles":["Road"]})"));
+    REDataStore::Instance().OnRenameSuccess.Invoke("Hill", "Valley", true);
+    EXPECT_EQ(editor_->GetMasterTileList()[1]->Name, "Valley");
+    const auto& uploads = REDataStore::Instance().PendingUploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].name, "Intro");
+    EXPECT_NE(uploads[0].data.find(R"("Tiles":["Road","Valley","Road"])"), std::string::npos);
+    // A name the files cannot carry is not taken; a segment rename is only the name.
+    REDataStore::Instance().OnRenameSuccess.Invoke("Valley", "Val\"ley", true);
+    EXPECT_EQ(editor_->GetMasterTileList()[1]->Name, "Valley");
+    REDataStore::Instance().OnRenameSuccess.Invoke("Intro", "Start", false);
+    EXPECT_EQ(editor_->GetMasterSegmentList()[0]->Name(), "Start");
+    EXPECT_FALSE(editor_->GetMasterSegmentList()[0]->IsDirty());
+}
+
+TEST_F(REMainTest, DeleteAnswersAndDownloadsChangeTheMasterLists) {
+    Put("in", kTiles, kSegments);
+    editor_->Load("in");
+    REDataStore& store = REDataStore::Instance();
+    store.OnDeleteResponse.Invoke("Intro", false);
+    store.OnDeleteResponse.Invoke("Hill", true);
+    store.OnDeleteResponse.Invoke("Nothing", true);
+    EXPECT_TRUE(editor_->GetMasterSegmentList().empty());
+    ASSERT_EQ(editor_->GetMasterTileList().size(), 1u);
+    EXPECT_FALSE(editor_->HasEverDownloaded());
+    store.OnTileLoad.Invoke("ignored", R"({"Name":"Downloaded","Type":"Tunnel"})");
+    store.OnSegmentLoad.Invoke("Fetched", R"({"Name":"Other","Tiles":["Downloaded"]})");
+    store.OnTileLoad.Invoke("broken", R"({"Name":"Bad","Obstacles":[{"type":"UFO"}]})");
+    EXPECT_TRUE(engine::Log::Contains("Exception on le parsing: "));
+    EXPECT_TRUE(editor_->HasEverDownloaded());
+    EXPECT_EQ(editor_->GetMasterTileList().size(), 2u);
+    ASSERT_NE(editor_->GetSegmentByName("Fetched"), nullptr);
+    EXPECT_EQ(editor_->GetSegmentByName("Fetched")->Tiles().size(), 1u);
 }
 
 TEST_F(REMainTest, TheTestStartHandsTheLevelToTheGameScene) {
     Put("in", kTiles, kSegments);
     editor_->Load("in");
+    editor_->GetMasterTileList()[0]->SetIsDirty(true);
     editor_->StartTest();
     EXPECT_TRUE(REMain::IsInTestingMode);
     EXPECT_EQ(REMain::Instance(), nullptr);
     EXPECT_EQ(ZKFile::ReadAllText("tempeditorfile_tiles.json"), kTiles);
-    EXPECT_TRUE(ZKFile::Exists("tempeditorfile_segments.json"));
+    EXPECT_EQ(ZKFile::ReadAllText("tempeditorfile_segments.json"), kSegments);
+    EXPECT_EQ(REDataStore::Instance().PendingUploads().size(), 1u);
+    EXPECT_TRUE(REDataStore::Instance().OnTileLoad.Empty());
+    EXPECT_TRUE(REDataStore::Instance().OnRenameSuccess.Empty());
 }
 
-TEST(RETileDataTest, ReadingATypeThatIsNoCellTypeIsNoError) {
-    const auto tile = RETileData::CreateFromJSONNode(JSONNode::Parse(R"({"Name":"T","Type":"run"})"));
-    EXPECT_EQ(tile->Type(), enCellType::StartTile);
-    EXPECT_FALSE(tile->IsDirty());
-    EXPECT_EQ(RETileData::CreateFromJSONNode(JSONNode::Parse(R"({"Type":" 2 "})"))->Type(), enCellType::Hill_Down);
-    tile->SetType(enCellType::StartTile);
-    EXPECT_FALSE(tile->IsDirty());  // the same type changes nothing
-    tile->SetType(enCellType::Run);
-    EXPECT_TRUE(tile->IsDirty());
-    RETileData fresh;
-    EXPECT_TRUE(fresh.IsDirty());
-    EXPECT_EQ(fresh.ConstructJSONString(),
-              R"({"Name":"","Type":"StartTile","Powerups":[],"Obstacles":[],"CoinLocations":[],"CoinSetData":[],)"
-              R"("CoinCurveData":[],"CameraEffect":""})");
+TEST_F(REMainTest, TheLevelPairIsAlsoKeptOnDiskAndOpenedNextTime) {
+    const std::filesystem::path level = UseDataDirectory() / "level";
+    Put("in", kTiles, kSegments);
+    editor_->Load("in");
+    editor_->Save(REMain::TempFileName, true);
+    EXPECT_FALSE(std::filesystem::exists(level));  // the auto-save stays in memory
+    editor_->GetTileByName("Hill")->SetType(enCellType::Tunnel);
+    editor_->Save(REMain::LevelDataFileName, true);
+    const std::string tiles = ZKFile::ReadAllText(std::string(REMain::LevelDataFileName) + "_tiles.json");
+    EXPECT_EQ(AtomicTextFile::Read(level / "ServerData_tiles.json"), tiles);
+    EXPECT_EQ(AtomicTextFile::Read(level / "ServerData_segments.json"), kSegments);
+
+    // The next launch: an empty file table, and the editor opens what is on disk.
+    ZKFile::ClearForTests();
+    REMain* next = NewEditor("Next");
+    Frames(1);
+    EXPECT_EQ(next->GetMasterTileList().size(), 2u);
+    EXPECT_EQ(next->GetTileByName("Hill")->Type(), enCellType::Tunnel);
+
+    // Without it the editor opens the shipped level.
+    std::filesystem::remove_all(level);
+    ZKFile::ClearForTests();
+    REMain* fresh = NewEditor("Fresh");
+    fresh->Load();
+    EXPECT_EQ(fresh->GetMasterTileList().size(), JSONNode::Parse(Shipped("ServerData_tiles"))["Tiles"].Count());
 }
 
-TEST(RETileDataTest, SubscribersComeAndGoWithTheirTileObjects) {
-    auto record = std::make_shared<RETileData>();
-    {
-        RETileInstance a(record);
-        RETileInstance b(record);
-        EXPECT_EQ(record->SubscribedTiles.size(), 2u);
-    }
-    EXPECT_TRUE(record->SubscribedTiles.empty());
-    record->SetType(enCellType::Tunnel);  // nobody left to tell, nothing to call into
+TEST_F(REMainTest, AnEditorStartedForATestRunLoadsNothing) {
+    REMain::IsInTestingMode = true;
+    REMain* editor = NewEditor("Testing");
+    Frames(1);
+    EXPECT_TRUE(editor->GetMasterTileList().empty());
 }
 
 }  // namespace

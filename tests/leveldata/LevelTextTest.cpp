@@ -3,6 +3,7 @@
 #include <clocale>
 #include <locale>
 
+#include "foundation/util/CommaLocale.h"
 #include "leveldata/JSONNode.h"
 #include "leveldata/LevelEnums.h"
 #include "leveldata/LevelText.h"
@@ -102,6 +103,10 @@ TEST(JSONNodeTest, KeepsValuesAsTextAndMissingKeysEmpty) {
     EXPECT_TRUE(root["Tiles"].IsArray());
     EXPECT_EQ(root["Tiles"].Count(), 0u);
     EXPECT_THROW(JSONNode::Parse("{\"a\":"), JSONNode::ParseError);
+    // A bare number keeps the file's decimal point whatever the machine's locale.
+    const CommaLocale comma;
+    EXPECT_EQ(JSONNode::Parse(R"({"scale":2.5,"tiny":-1.25E-05})")["scale"].Value(), "2.5");
+    EXPECT_FLOAT_EQ(JSONNode::Parse(R"({"speed":0.375})")["speed"].AsFloat(), 0.375f);
     EXPECT_THROW(JSONNode::Parse(""), JSONNode::ParseError);
 }
 

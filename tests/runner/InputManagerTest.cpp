@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -292,6 +293,49 @@ TEST_F(InputManagerTest, ATouchClaimedByAButtonIsNeverASwipeOrATap) {
         engine::Destroy(manager->gameObject());
         Run(1);
     }
+}
+
+// An editor window over the left half of the screen, with a text field at its top.
+class GuiPanel : public engine::Behaviour {
+public:
+    engine::GuiRect rect{0, 0, 270, 960};
+    std::string text;
+    void OnGUI() override {
+        engine::Gui::BeginWindow(1, "Panel", rect, {.titleBar = false});
+        engine::Gui::TextField(engine::GuiRect{10, 10, 200, 30}, text);
+        engine::Gui::EndWindow();
+    }
+};
+
+TEST_F(InputManagerTest, ATouchThatBeginsOnAGuiWindowIsNeverASwipeOrATap) {
+    engine::GameObject::Create("Editor")->AddComponent<GuiPanel>();
+    for (bool summed : {false, true}) {
+        SCOPED_TRACE(summed ? "summed movement" : "swipe controller");
+        swipes.clear();
+        taps = doubleTaps = 0;
+        Make(summed);
+        Run(2);
+        Play("0 swipe 100 500 400 500 0.3\n0.6 tap 100 100\n0.7 tap 100 100");
+        Run(60);
+        EXPECT_TRUE(swipes.empty());
+        EXPECT_EQ(taps, 0);
+        EXPECT_EQ(doubleTaps, 0);
+        Play("0 swipe 300 500 500 500 0.3");
+        Run(30);
+        EXPECT_EQ(swipes, (std::vector<Direction>{Direction::Right})) << "beside the window the runner swipes";
+        engine::Destroy(manager->gameObject());
+        Run(1);
+    }
+}
+
+TEST_F(InputManagerTest, KeysTypedIntoAGuiTextFieldAreNotSwipes) {
+    engine::GameObject::Create("Editor")->AddComponent<GuiPanel>();
+    Make(false);
+    Run(2);
+    Play("0 tap 100 930\n0.2 key press LeftArrow\n0.3 key press Space");
+    Run(30);
+    EXPECT_TRUE(swipes.empty());
+    EXPECT_EQ(taps, 0);
 }
 
 TEST_F(InputManagerTest, ArrowKeysSwipeAndTheSpaceBarTaps) {

@@ -79,6 +79,9 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    // The immediate-mode GUI pass: once a frame after LateUpdate and the tweens, before drawing.
+    // A behaviour that does not override it is left out of the pass after its first frame.
+    virtual void OnGUI() { guiless_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -100,6 +103,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledCalled_ = false;
+    bool guiless_ = false;
 };
 
 }  // namespace engine

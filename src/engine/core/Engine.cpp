@@ -1,9 +1,11 @@
 #include "engine/core/Engine.h"
 
 #include <chrono>
+#include <deque>
 #include <thread>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guard.h"
 #include "engine/core/PlayerNotice.h"
 #include "engine/core/QuitSignals.h"
 #include "engine/core/World.h"
@@ -16,11 +18,20 @@ namespace engine {
 
 namespace {
 EngineOptions options;
-std::vector<std::function<void()>> hooks[static_cast<int>(FramePhase::Shutdown) + 1];
+// A deque, so a hook that adds hooks (a module starting on first use) leaves the running one in place.
+std::deque<std::function<void()>> hooks[static_cast<int>(FramePhase::Shutdown) + 1];
 std::uint64_t hookEpoch = 1;
 
+constexpr const char* kPhaseNames[] = {"poll-input hook", "after-update hook", "after-late hook",
+                                       "render hook",     "end-of-frame hook", "shutdown hook"};
+
 void RunHooks(FramePhase phase) {
-    for (const auto& hook : hooks[static_cast<int>(phase)]) hook();
+    const auto& list = hooks[static_cast<int>(phase)];
+    // By index: hooks added meanwhile run in this pass too.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::function<void()>& hook = list[i];
+        Guard::Run(kPhaseNames[static_cast<int>(phase)], "", hook.target_type(), [&hook] { hook(); });
+    }
 }
 }  // namespace
 
@@ -49,6 +60,7 @@ void Engine::Frame(double realSeconds) {
     RunHooks(FramePhase::AfterUpdate);
     world.RunLateUpdates();
     RunHooks(FramePhase::AfterLate);
+    world.RunGuiPass();
     RunHooks(FramePhase::Render);
     routines.ResumeEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
@@ -99,6 +111,7 @@ void Engine::ResetForTests() {
     for (auto& list : hooks) list.clear();
     ++hookEpoch;
     options = EngineOptions{};
+    Guard::ForgetReported();
 }
 
 }  // namespace engine

@@ -25,8 +25,9 @@ struct EngineOptions {
     bool seeded = false;
 };
 
-// The frame loop: input, time, Start and Update, routines, LateUpdate, tweens, render,
-// end-of-frame routines, destruction and then a pending scene switch.
+// The frame loop: input, time, Start and Update, routines, LateUpdate, tweens, the GUI pass,
+// render, end-of-frame routines, destruction and then a pending scene switch. Game code that
+// throws anywhere in it is logged and the frame goes on (see Guard).
 class Engine {
 public:
     static void Init(const EngineOptions& options);

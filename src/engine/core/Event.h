@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 
 // A list of callbacks raised together. A subscription made for a component goes away by itself
-// when that component is destroyed, so an event never calls into a dead object.
+// when that component is destroyed, so an event never calls into a dead object. A subscriber
+// that throws is logged and the others are still called.
 template <class... Args>
 class Event {
 public:
@@ -45,8 +47,9 @@ public:
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (entries_[i].removed) continue;
+            std::shared_ptr<Component> owner;
             if (entries_[i].owned) {
-                auto owner = entries_[i].owner.lock();
+                owner = entries_[i].owner.lock();
                 if (!owner || owner->IsDestroyed()) {
                     entries_[i].removed = true;
                     continue;
@@ -54,7 +57,11 @@ public:
             }
             // Copy: a callback may add to this event and move the list.
             Callback callback = entries_[i].callback;
-            callback(args...);
+            if (owner) {
+                Guard::Run("event subscriber", owner.get(), [&] { callback(args...); });
+            } else {
+                Guard::Run("event subscriber", "", callback.target_type(), [&] { callback(args...); });
+            }
         }
         --depth_;
         Compact();

@@ -7,6 +7,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Guard.h"
 #include "engine/log/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
@@ -19,13 +20,7 @@ namespace {
 // one broken button must not end the game.
 template <class Fn>
 void Guarded(Behaviour* b, const char* callback, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(std::string(callback) + " of '" + b->Name() + "' threw: " + e.what());
-    } catch (...) {
-        Log::Exception(std::string(callback) + " of '" + b->Name() + "' threw an unknown exception");
-    }
+    Guard::Run(callback, b, std::forward<Fn>(fn));
 }
 
 }  // namespace
@@ -135,7 +130,7 @@ void World::AwakeAndEnable(Behaviour* b) {
 void World::Disable(Behaviour* b) {
     if (!b->enabledCalled_) return;
     b->enabledCalled_ = false;
-    b->OnDisable();
+    Guarded(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
 void World::RunStarts() {
@@ -150,21 +145,20 @@ void World::RunStarts() {
     startQueue_.clear();
 }
 
-void World::RunUpdates() {
+template <void (Behaviour::*Step)(), bool SkipGuiless>
+void World::RunEachStarted(const char* callback) {
+    // Behaviours made during the pass wait for the next frame.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ && b->enabledCalled_ && !b->destroyed_) Guarded(b, "Update", [b] { b->Update(); });
+        if (SkipGuiless && b->guiless_) continue;
+        if (b->started_ && b->enabledCalled_ && !b->destroyed_) Guarded(b, callback, [b] { (b->*Step)(); });
     }
 }
 
-void World::RunLateUpdates() {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->enabledCalled_ && !b->destroyed_) Guarded(b, "LateUpdate", [b] { b->LateUpdate(); });
-    }
-}
+void World::RunUpdates() { RunEachStarted<&Behaviour::Update>("Update"); }
+void World::RunLateUpdates() { RunEachStarted<&Behaviour::LateUpdate>("LateUpdate"); }
+void World::RunGuiPass() { RunEachStarted<&Behaviour::OnGUI, true>("OnGUI"); }
 
 void World::MarkForDestroy(GameObject* object) {
     if (object->destroyPending_) return;
@@ -222,7 +216,7 @@ void World::ReleaseObject(GameObject* object) {
         if (Behaviour* b = c->AsBehaviour()) {
             Disable(b);
             b->StopAllRoutines();
-            if (b->awoken_) b->OnDestroy();
+            if (b->awoken_) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
         } else if (wasActive) {
             c->OnActiveChanged(false);
         }
@@ -257,7 +251,7 @@ void World::FlushDestroyed() {
         if (Behaviour* b = c->AsBehaviour()) {
             Disable(b);
             b->StopAllRoutines();
-            if (b->awoken_) b->OnDestroy();
+            if (b->awoken_) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
         } else if (c->gameObject_ && c->gameObject_->ActiveInHierarchy()) {
             c->OnActiveChanged(false);
         }
@@ -317,21 +311,23 @@ void World::Clear() {
 void World::BroadcastApplicationPause(bool paused) {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->enabledCalled_ && !b->destroyed_) b->OnApplicationPause(paused);
+        if (!b->enabledCalled_ || b->destroyed_) continue;
+        Guarded(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
     }
 }
 
 void World::BroadcastApplicationFocus(bool focused) {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->enabledCalled_ && !b->destroyed_) b->OnApplicationFocus(focused);
+        if (!b->enabledCalled_ || b->destroyed_) continue;
+        Guarded(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
     }
 }
 
 void World::BroadcastApplicationQuit() {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b->destroyed_ && b->awoken_) b->OnApplicationQuit();
+        if (!b->destroyed_ && b->awoken_) Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
     }
 }
 
@@ -391,7 +387,12 @@ bool World::SendMessage(std::string_view objectName, std::string_view method, st
     bool delivered = false;
     auto components = target->components_;
     for (const auto& c : components) {
-        if (!c->destroyed_ && ComponentRegistry::Get().Deliver(*c, method, argument)) delivered = true;
+        if (c->destroyed_) continue;
+        bool received = false;
+        // A receiver that threw still received the message.
+        const bool ok =
+            Guard::Run(method, c.get(), [&] { received = ComponentRegistry::Get().Deliver(*c, method, argument); });
+        if (received || !ok) delivered = true;
     }
     if (!delivered) {
         Log::Warning("SendMessage: '" + std::string(method) + "' has no receiver on '" + std::string(objectName) + "'");

@@ -36,6 +36,7 @@ public:
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
+    void RunGuiPass();
     void FlushDestroyed();
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationFocus(bool focused);
@@ -91,6 +92,9 @@ private:
         Ref<GameObject> object;
         float at;
     };
+    // `SkipGuiless`: behaviours without a GUI of their own are left out.
+    template <void (Behaviour::*Step)(), bool SkipGuiless = false>
+    void RunEachStarted(const char* callback);
     void MarkForDestroy(GameObject* object);
     void ReleaseObject(GameObject* object);
     void CompactBehaviours();

@@ -1,14 +1,13 @@
 #include "engine/gui/GuiBackend.h"
 
 #include <cstdint>
+#include <string>
 
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
-#include <imgui_impl_sdl.h>
 
 #include "engine/gui/GuiFrame.h"
-#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
@@ -23,18 +22,26 @@ int generation = 0;         // hooks of an earlier start stay registered but do 
 
 bool ContextAlive() { return RenderSystem::IsWindowed() && RenderSystem::NativeGlContext() == startedOn; }
 
-// When the window has already gone, the backends' own shutdown would call into a dead GL
-// context and SDL video; their GL objects went with the context, so only their notes are freed.
+// When the window has already gone, the backend's own shutdown would call into a dead GL
+// context; its GL objects went with the context, so only its notes are freed.
 void Abandon() {
     ImGuiIO& io = ImGui::GetIO();
     ImGui::MemFree(io.BackendRendererUserData);
-    ImGui::MemFree(io.BackendPlatformUserData);
     io.BackendRendererUserData = nullptr;
-    io.BackendPlatformUserData = nullptr;
     io.BackendRendererName = nullptr;
-    io.BackendPlatformName = nullptr;
     io.Fonts->SetTexID(nullptr);
 }
+
+// Copy and paste in text fields go through the system's clipboard.
+const char* ClipboardText(void*) {
+    static std::string text;
+    char* copied = SDL_GetClipboardText();
+    text.assign(copied ? copied : "");
+    SDL_free(copied);
+    return text.c_str();
+}
+
+void SetClipboardText(void*, const char* text) { SDL_SetClipboardText(text); }
 
 }  // namespace
 
@@ -46,17 +53,16 @@ bool GuiBackend::EnsureStarted() {
     void* glContext = RenderSystem::NativeGlContext();
     if (startedOn == glContext) return true;
     if (startedOn) Stop();
-    auto* window = static_cast<SDL_Window*>(RenderSystem::NativeWindow());
-    if (!window || !glContext) return false;
-    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
-        Log::Error("gui: the window backend did not start; the GUI is not drawn");
+    if (!RenderSystem::NativeWindow() || !glContext) return false;
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        Log::Error("gui: the drawing backend did not start; the GUI is not drawn");
         return false;
     }
+    ImGuiIO& io = ImGui::GetIO();
+    io.GetClipboardTextFn = ClipboardText;
+    io.SetClipboardTextFn = SetClipboardText;
     startedOn = glContext;
     const int mine = ++generation;
-    Input::AddNativeEventListener([mine](const void* event) {
-        if (mine == generation && startedOn) ImGui_ImplSDL2_ProcessEvent(static_cast<const SDL_Event*>(event));
-    });
     RenderSystem::AddOverlayHook([mine]() {
         if (mine == generation) GuiFrame::End(true);
     });
@@ -65,18 +71,17 @@ bool GuiBackend::EnsureStarted() {
 
 bool GuiBackend::Started() { return startedOn != nullptr; }
 
-void GuiBackend::NewFrame() {
-    ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-}
+void GuiBackend::NewFrame() { ImGui_ImplOpenGL3_NewFrame(); }
 
 void GuiBackend::Draw() { ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData()); }
 
 void GuiBackend::Stop() {
     if (!startedOn) return;
+    ImGuiIO& io = ImGui::GetIO();
+    io.GetClipboardTextFn = nullptr;
+    io.SetClipboardTextFn = nullptr;
     if (ContextAlive()) {
         ImGui_ImplOpenGL3_Shutdown();
-        ImGui_ImplSDL2_Shutdown();
     } else {
         Abandon();
     }

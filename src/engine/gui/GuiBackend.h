@@ -4,8 +4,8 @@ namespace engine {
 
 class Texture2D;
 
-// Engine-internal: the GUI's window backend (SDL2 events and OpenGL 3 drawing). Only used when
-// the render module has a window.
+// Engine-internal: the GUI's drawing backend (OpenGL 3) and the system clipboard. Only used when
+// the render module has a window; input reaches the GUI through Input, windowed or not.
 class GuiBackend {
 public:
     // Starts on the render module's window; false when there is none. Safe to call every frame:

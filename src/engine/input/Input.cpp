@@ -16,9 +16,17 @@ namespace engine {
 namespace {
 using detail::TheInput;
 
-std::vector<std::function<void(const void*)>>& NativeListeners() {
-    static std::vector<std::function<void(const void*)>> listeners;
-    return listeners;
+std::function<bool(const glm::vec2&)>& OverlayHitTest() {
+    static std::function<bool(const glm::vec2&)> covers;
+    return covers;
+}
+
+void ClaimTouchesOnTheOverlay() {
+    const auto& covers = OverlayHitTest();
+    if (!covers) return;
+    for (const Touch& t : TheInput().Touches()) {
+        if (t.phase == TouchPhase::Began && covers(t.position)) TheInput().Claim(t.fingerId);
+    }
 }
 }  // namespace
 
@@ -35,7 +43,7 @@ void Input::Init() {
 
 void Input::Shutdown() {
     TheInput().Reset();
-    NativeListeners().clear();
+    OverlayHitTest() = nullptr;
 }
 
 bool Input::LoadScript(std::string_view text, std::string* error) { return TheInput().LoadScript(text, error); }
@@ -66,6 +74,7 @@ Touch Input::GetTouch(int index) {
 }
 
 void Input::ClaimTouch(int fingerId) { TheInput().Claim(fingerId); }
+void Input::SetOverlayHitTest(std::function<bool(const glm::vec2&)> covers) { OverlayHitTest() = std::move(covers); }
 bool Input::IsTouchClaimed(int fingerId) { return TheInput().Claimed(fingerId); }
 
 glm::vec2 Input::MousePosition() { return TheInput().Mouse(); }
@@ -85,12 +94,9 @@ glm::vec3 Input::Acceleration() { return TheInput().Acceleration(); }
 
 void Input::Poll(double now) {
     TheInput().BeginPoll(now);
-    if (RenderSystem::NativeWindow() != nullptr) detail::PumpSdlEvents(TheInput(), NativeListeners());
+    if (RenderSystem::NativeWindow() != nullptr) detail::PumpSdlEvents(TheInput());
     TheInput().EndPoll();
-}
-
-void Input::AddNativeEventListener(std::function<void(const void*)> listener) {
-    NativeListeners().push_back(std::move(listener));
+    ClaimTouchesOnTheOverlay();
 }
 
 }  // namespace engine

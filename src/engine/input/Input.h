@@ -38,6 +38,10 @@ public:
     // The claim ends with the touch.
     static void ClaimTouch(int fingerId);
     static bool IsTouchClaimed(int fingerId);
+    // A layer drawn over the game and its UI (the immediate-mode GUI) says which screen points
+    // (pixels, y up) it covers; a touch that begins there is claimed for it during the poll,
+    // before anything reads the frame's touches. None: nothing is drawn over the game.
+    static void SetOverlayHitTest(std::function<bool(const glm::vec2&)> covers);
 
     // The mouse (or the last touch) in pixels, y up from the bottom; buttons 0 left, 1 right,
     // 2 middle.
@@ -63,9 +67,6 @@ public:
     // Reads the window's events and the script, then works out this frame's state. The frame
     // hook calls it; tests may call it directly with the time it should see.
     static void Poll(double now);
-
-    // Engine-internal: every raw SDL event before input reads it (the editor GUI wants them).
-    static void AddNativeEventListener(std::function<void(const void*)> listener);
 };
 
 }  // namespace engine

@@ -58,6 +58,14 @@ std::string ReadCommand(const std::vector<std::string>& w, InputScriptCommand& c
         if (!(error = numbers(2, 1)).empty()) return error;
         cmd.kind = Kind::Tilt;
         cmd.tilt = static_cast<float>(std::clamp(n[0], -1.0, 1.0));
+    } else if (verb == "scroll") {
+        if (!(error = numbers(2, 1)).empty()) return error;
+        cmd.kind = Kind::Scroll;
+        cmd.wheel = static_cast<float>(n[0]);
+    } else if (verb == "type") {
+        if (w.size() < 3) return "'type' takes the text to type";
+        cmd.kind = Kind::Type;
+        for (std::size_t i = 2; i < w.size(); ++i) cmd.text += (i > 2 ? " " : "") + w[i];
     } else if (verb == "key") {
         if (w.size() != 4) return "'key' takes an action (down, up, press) and a key name";
         const auto key = KeyCodeFromName(w[3]);

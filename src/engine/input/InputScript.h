@@ -21,10 +21,12 @@ namespace engine {
 //   2.50 key up Space
 //   3.00 key press P                 pressed and released (down this frame, up the next)
 //   4.00 tilt -0.6                   sideways tilt (acceleration x) from now on
+//   5.00 type New Segment            text typed (for text fields; words joined by one blank)
+//   5.50 scroll -3                   mouse wheel steps (positive away from the user)
 //
 // A command is given effect by the first input poll at or after its time.
 struct InputScriptCommand {
-    enum class Kind { Swipe, Tap, Hold, KeyDown, KeyUp, KeyPress, Tilt };
+    enum class Kind { Swipe, Tap, Hold, KeyDown, KeyUp, KeyPress, Tilt, Type, Scroll };
     double time = 0.0;
     Kind kind = Kind::Tap;
     glm::vec2 from{0.0f};
@@ -32,6 +34,8 @@ struct InputScriptCommand {
     double duration = 0.0;
     KeyCode key = KeyCode::None;
     float tilt = 0.0f;
+    float wheel = 0.0f;
+    std::string text;
     int line = 0;
 };
 

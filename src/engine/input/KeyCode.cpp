@@ -16,6 +16,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(KeyCode::Count)> kNam
     "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
     "Space", "Return", "Escape", "Tab", "Backspace", "Delete", "Insert", "Home", "End", "PageUp", "PageDown",
     "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
+    "LeftCommand", "RightCommand",
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
     "Minus", "Equals", "Comma", "Period", "Slash", "Backslash", "Semicolon", "Quote", "LeftBracket", "RightBracket",
     "BackQuote",

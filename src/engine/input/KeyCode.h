@@ -13,6 +13,8 @@ enum class KeyCode {
     UpArrow, DownArrow, LeftArrow, RightArrow,
     Space, Return, Escape, Tab, Backspace, Delete, Insert, Home, End, PageUp, PageDown,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    // The Command (system) keys beside the space bar, which the editor reads as it reads Control.
+    LeftCommand, RightCommand,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Minus, Equals, Comma, Period, Slash, Backslash, Semicolon, Quote, LeftBracket, RightBracket, BackQuote,
     KeypadEnter, KeypadPlus, KeypadMinus,

@@ -13,6 +13,9 @@ struct Touch {
     glm::vec2 position{0.0f};
     // How far it moved since the last frame.
     glm::vec2 deltaPosition{0.0f};
+    // Seconds since the touch last changed (began or moved): about a frame while it keeps
+    // moving, longer after it rested; 0 when it began.
+    float deltaTime = 0.0f;
     // 1 for a fresh touch, 2 for the second of a quick double tap at the same place, and so on.
     int tapCount = 1;
 };

@@ -188,8 +188,7 @@ void Http::Shutdown() {
         Transfer* t = s.transfers.back().get();
         HttpRequestPtr request = t->request;
         Release(s, t);
-        request->BodyBuffer().clear();
-        request->Finish(0, "cancelled");
+        request->Cancel();
     }
     if (s.multi) {
         curl_multi_cleanup(s.multi);
@@ -200,6 +199,10 @@ void Http::Shutdown() {
 void Http::Poll() {
     State& s = S();
     if (!s.multi || s.transfers.empty()) return;
+    // A cancelled request is already done; its transfer goes before it can write to it again.
+    for (std::size_t i = s.transfers.size(); i-- > 0;) {
+        if (s.transfers[i]->request->Cancelled()) Release(s, s.transfers[i].get());
+    }
     int running = 0;
     curl_multi_perform(s.multi, &running);
     int queued = 0;
@@ -215,6 +218,10 @@ void Http::Poll() {
     }
 }
 
-int Http::Running() { return static_cast<int>(S().transfers.size()); }
+int Http::Running() {
+    const auto& transfers = S().transfers;
+    return static_cast<int>(
+        std::count_if(transfers.begin(), transfers.end(), [](const auto& t) { return !t->request->IsDone(); }));
+}
 
 }  // namespace engine

@@ -19,7 +19,8 @@ enum class HttpReply {
 };
 
 // One HTTP request on its way. The frame loop advances it; once IsDone() it has either
-// succeeded (Error() empty) or failed with Error() saying why, never both.
+// succeeded (Error() empty) or failed with Error() saying why, never both. Cancel() ends it at
+// once as failed; its transfer is dropped at the next poll.
 class HttpRequest {
 public:
     HttpRequest(std::string method, std::string url, HttpReply reply);
@@ -38,8 +39,14 @@ public:
     std::span<const unsigned char> Bytes() const {
         return {reinterpret_cast<const unsigned char*>(body_.data()), body_.size()};
     }
-    // The parsed reply of a JSON request; null otherwise.
-    const nlohmann::json& Json() const { return json_; }
+    // The parsed reply of a JSON request, its members in the order the server wrote them (a
+    // list of offers keeps the server's order); null otherwise.
+    const nlohmann::ordered_json& Json() const { return json_; }
+
+    // Ends a running request as failed ("cancelled"), keeping no part of its reply. Nothing
+    // happens to one that is done.
+    void Cancel();
+    bool Cancelled() const { return cancelled_; }
 
     // Engine-internal: the transfer fills these in.
     std::string& BodyBuffer() { return body_; }
@@ -53,7 +60,8 @@ private:
     long status_ = 0;
     std::string error_;
     std::string body_;
-    nlohmann::json json_;
+    nlohmann::ordered_json json_;
+    bool cancelled_ = false;
 };
 
 using HttpRequestPtr = std::shared_ptr<HttpRequest>;

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -23,7 +24,7 @@ GameObject* Physics::PickFromRay(const glm::vec3& origin, const glm::vec3& direc
     for (std::size_t i = 0; picked && i < picked->Components().size(); ++i) {
         Component* c = picked->Components()[i].get();
         Behaviour* b = c->AsBehaviour();
-        if (b && b->IsActiveAndEnabled()) b->OnMouseDown();
+        if (b && b->IsActiveAndEnabled()) Guard::Run("OnMouseDown", b, [b] { b->OnMouseDown(); });
     }
     return picked.Get();
 }

@@ -125,11 +125,16 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
-glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& screen) const {
     const Rect r = PixelRect();
+    // A viewport with no area has its one point in the middle.
     const float vx = r.width > 0.0f ? (screen.x - r.x) / r.width : 0.5f;
     const float vy = r.height > 0.0f ? (screen.y - r.y) / r.height : 0.5f;
-    return ViewportToWorldPoint({vx, vy, screen.z});
+    return {vx, vy, screen.z};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {

@@ -93,6 +93,9 @@ public:
     // Viewport points: 0..1 across this camera's viewport, z as for screen points.
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+    // Screen pixels to 0..1 across this camera's viewport (outside it below 0 or above 1); z
+    // is kept.
+    glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
     // A ray from the near plane through the screen point (x, y in pixels).
     Ray ScreenPointToRay(const glm::vec2& screen) const;
 

@@ -1,9 +1,7 @@
 #include "engine/routine/Routine.h"
 
-#include <exception>
-#include <string>
-
-#include "engine/log/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/Guard.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -32,7 +30,8 @@ std::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
-    if (p.continuation) {
+    // A routine stopped or failed inside a nested one does not go on with its caller.
+    if (p.continuation && !(p.task && p.task->finished)) {
         if (p.task) p.task->current = p.continuation;
         return p.continuation;
     }
@@ -41,13 +40,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Exception(std::string("routine threw: ") + e.what());
-    } catch (...) {
-        Log::Exception("routine threw an unknown exception");
-    }
+    Guard::ReportCurrent("routine", task ? task->owner : nullptr);
     if (task) task->finished = true;
 }
 

@@ -2,9 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/Component.h"
+#include "engine/core/Guard.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+
+namespace {
+// A condition that throws ends its routine, as a throw inside the routine would.
+bool ConditionHolds(RoutineTask& t) {
+    if (!t.condition) return true;
+    bool holds = false;
+    if (!Guard::Run("routine's wait condition", t.owner, [&] { holds = t.condition(); })) t.finished = true;
+    return holds;
+}
+}  // namespace
 
 RoutineScheduler& RoutineScheduler::Get() {
     static RoutineScheduler scheduler;
@@ -76,7 +88,7 @@ void RoutineScheduler::ResumeFrame() {
             case WaitKind::NextFrame: ready = true; break;
             case WaitKind::ScaledTime: ready = Time::CurrentTime() + 1e-9 >= t.until; break;
             case WaitKind::RealTime: ready = Time::UnscaledTime() + 1e-9 >= t.until; break;
-            case WaitKind::Condition: ready = !t.condition || t.condition(); break;
+            case WaitKind::Condition: ready = ConditionHolds(t); break;
             default: break;
         }
         if (ready && !t.finished) Step(t);

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Ref.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -166,9 +167,17 @@ void Finish(std::size_t index) {
     Record& r = records[index];
     r.dead = true;
     std::function<void()> callback = std::move(r.onFinished);
-    const bool ownerGone = r.hasCallbackOwner && (r.callbackOwner.expired() || r.callbackOwner.lock()->IsDestroyed());
+    std::shared_ptr<Component> owner = r.callbackOwner.lock();
+    const bool ownerGone = r.hasCallbackOwner && (!owner || owner->IsDestroyed());
+    if (!callback || ownerGone) return;
     // The callback may start tweens and so move the records; nothing of r is used after it.
-    if (callback && !ownerGone) callback();
+    if (owner) {
+        Guard::Run("tween completion", owner.get(), callback);
+    } else {
+        GameObject* object = r.object.Get();
+        Guard::Run("tween completion", object ? std::string_view(object->Name()) : std::string_view(),
+                   callback.target_type(), callback);
+    }
 }
 
 void Step(std::size_t index, float deltaTime, float unscaledDeltaTime) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Ref.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
@@ -59,14 +60,14 @@ void Compact() {
 void Began(const Touch& touch) {
     if (Capture* stale = Find(touch.fingerId)) {
         stale->done = true;
-        if (UIControl* c = stale->control.Get()) c->OnTouchEnded(touch, true);
+        if (UIControl* c = stale->control.Get()) Guard::Run("touch handler", c, [&] { c->OnTouchEnded(touch, true); });
     }
     if (Input::IsTouchClaimed(touch.fingerId) || Gui::WantsPointer()) return;
     UIControl* target = UISystem::ControlAt(touch.position);
     if (!target) return;
     Input::ClaimTouch(touch.fingerId);
     captures.push_back({touch.fingerId, Ref<UIControl>(target), touch.position, false});
-    target->OnTouchBegan(touch);
+    Guard::Run("touch handler", target, [&] { target->OnTouchBegan(touch); });
 }
 
 // A drag that starts on a button inside a scroll area becomes the scroll area's.
@@ -75,9 +76,9 @@ void HandOver(Capture& capture, UIControl* holder, const Touch& touch) {
     for (Transform* t = holder->transform()->Parent(); t; t = t->Parent()) {
         UIControl* outer = t->gameObject()->GetComponent<UIControl>();
         if (!outer || !outer->IsActiveAndEnabled() || !outer->Interactable() || !outer->TakesDragOver(travel)) continue;
-        holder->OnTouchEnded(touch, true);
+        Guard::Run("touch handler", holder, [&] { holder->OnTouchEnded(touch, true); });
         capture.control.Reset(outer);
-        outer->OnTouchBegan(touch);
+        Guard::Run("touch handler", outer, [&] { outer->OnTouchBegan(touch); });
         return;
     }
 }
@@ -92,11 +93,12 @@ void Continue(const Touch& touch) {
     }
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
         capture->done = true;
-        holder->OnTouchEnded(touch, touch.phase == TouchPhase::Canceled);
+        // A click is handled at the touch's end, so this is where a throwing click handler lands.
+        Guard::Run("touch handler", holder, [&] { holder->OnTouchEnded(touch, touch.phase == TouchPhase::Canceled); });
         return;
     }
     HandOver(*capture, holder, touch);
-    if (UIControl* now = capture->control.Get()) now->OnTouchMoved(touch);
+    if (UIControl* now = capture->control.Get()) Guard::Run("touch handler", now, [&] { now->OnTouchMoved(touch); });
 }
 
 }  // namespace
@@ -133,7 +135,7 @@ void UISystem::ReleaseTouches(UIControl* control) {
         lost.fingerId = c.finger;
         lost.phase = TouchPhase::Canceled;
         lost.position = c.start;
-        control->OnTouchEnded(lost, true);
+        Guard::Run("touch handler", control, [&] { control->OnTouchEnded(lost, true); });
     }
     Compact();
 }

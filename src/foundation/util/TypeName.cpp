@@ -1,13 +1,5 @@
 #include "foundation/util/TypeName.h"
 
-#include <cxxabi.h>
+#include "engine/core/Guard.h"
 
-#include <cstdlib>
-#include <memory>
-
-std::string FullTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
+std::string FullTypeName(const std::type_info& type) { return engine::Guard::TypeName(type); }

@@ -1,10 +1,11 @@
 #include "foundation/util/XmlFields.h"
 
 #include <charconv>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "foundation/util/AtomicTextFile.h"
 
 namespace {
 
@@ -88,32 +89,12 @@ pugi::xml_node XmlFiles::Begin(pugi::xml_document& document, const char* rootNam
 }
 
 bool XmlFiles::Save(const pugi::xml_document& document, const std::filesystem::path& path) {
-    std::filesystem::path temporary = path;
-    temporary += ".writing";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            ReportFailure("write", path, "the file cannot be opened for writing");
-            return false;
-        }
-        document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            ReportFailure("write", path, "the file could not be written completely");
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        ReportFailure("write", path, "the finished file could not take the place of the old one");
-        return false;
-    }
-    return true;
+    std::ostringstream text;
+    document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    std::string why;
+    if (AtomicTextFile::Write(path, text.str(), &why)) return true;
+    ReportFailure("write", path, why);
+    return false;
 }
 
 pugi::xml_node XmlFiles::Load(pugi::xml_document& document, const std::filesystem::path& path,

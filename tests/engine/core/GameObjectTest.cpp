@@ -204,7 +204,7 @@ TEST_F(GameObjectTest, AThrowingBehaviourIsLoggedAndTheFrameGoesOn) {
     Frames(2);
     EXPECT_EQ(faulty->updates, 2);
     EXPECT_EQ(after->updates, 2);
-    EXPECT_TRUE(Log::Contains("Update of 'faulty' threw: broken button"));
+    EXPECT_TRUE(Log::Contains("Update of 'faulty' ((anonymous namespace)::Faulty) threw std::runtime_error: broken button"));
 }
 
 TEST_F(GameObjectTest, ADestroyInterceptorCanTakeObjectsBack) {

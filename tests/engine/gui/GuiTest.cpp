@@ -1,66 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <sstream>
+#include <algorithm>
 
 #include <imgui.h>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/gui/Gui.h"
-#include "engine/gui/GuiFrame.h"
-#include "engine/input/Input.h"
+#include "GuiFixture.h"
 #include "engine/log/Log.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
-#include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-// Runs the test's GUI code every frame, as an editor window's behaviour would.
-class GuiBody : public Behaviour {
-public:
-    std::function<void()> body;
-    void Update() override {
-        if (body) body();
-    }
-};
-
-class GuiTest : public testsupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Input::Init();
-        body = GameObject::Create("editor")->AddComponent<GuiBody>();
-    }
-    void TearDown() override {
-        GuiFrame::Shutdown();
-        Input::Shutdown();
-        EngineTest::TearDown();
-    }
-    // GUI pixels (y down) to a touch position (y up).
-    static glm::vec2 TouchAt(const glm::vec2& gui) { return {gui.x, static_cast<float>(Screen::Height()) - gui.y}; }
-    void Tap(const glm::vec2& gui) {
-        const glm::vec2 p = TouchAt(gui);
-        std::ostringstream script;
-        script << "0 tap " << p.x << " " << p.y << "\n";
-        ASSERT_TRUE(Input::LoadScript(script.str()));
-        Frames(4);
-    }
-    void Swipe(const glm::vec2& fromGui, const glm::vec2& toGui) {
-        const glm::vec2 a = TouchAt(fromGui);
-        const glm::vec2 b = TouchAt(toGui);
-        std::ostringstream script;
-        script << "0 swipe " << a.x << " " << a.y << " " << b.x << " " << b.y << " 0.2\n";
-        ASSERT_TRUE(Input::LoadScript(script.str()));
-        Frames(30);
-    }
-
-    GuiBody* body = nullptr;
-    GuiRect window{20, 20, 320, 240};
-};
+using guitest::GuiTest;
 
 TEST_F(GuiTest, AButtonReturnsTrueOnceWhenTappedAndNotWhenTheTapMisses) {
     int clicks = 0;
@@ -68,7 +20,7 @@ TEST_F(GuiTest, AButtonReturnsTrueOnceWhenTappedAndNotWhenTheTapMisses) {
     body->body = [&] {
         Gui::BeginWindow("Tools", window);
         if (Gui::Button("Press")) ++clicks;
-        button = Gui::LastRect();
+        button = Gui::LastScreenRect();
         Gui::EndWindow();
     };
     Frames(2);
@@ -86,7 +38,7 @@ TEST_F(GuiTest, ToggleFlipsItsValueAndSetsTheChangedFlag) {
     body->body = [&] {
         Gui::BeginWindow("Options", window);
         Gui::Toggle("Sound", on);
-        box = Gui::LastRect();
+        box = Gui::LastScreenRect();
         Gui::EndWindow();
     };
     Frames(2);
@@ -105,7 +57,7 @@ TEST_F(GuiTest, SliderTakesTheValueUnderTheTap) {
     body->body = [&] {
         Gui::BeginWindow("Mixer", window);
         Gui::Slider("Volume", volume, 0.0f, 10.0f);
-        slider = Gui::LastRect();
+        slider = Gui::LastScreenRect();
         Gui::EndWindow();
     };
     Frames(2);
@@ -124,8 +76,8 @@ TEST_F(GuiTest, SelectionGridSelectsTheTappedCell) {
     const std::vector<std::string> names = {"Coins", "Magnet", "Jetpack", "Shoes"};
     body->body = [&] {
         Gui::BeginWindow("Pick", window);
-        if (Gui::SelectionGrid("powerups", selected, names, 2)) ++changes;
-        grid = Gui::LastRect();
+        if (Gui::SelectionGrid(selected, names, 2)) ++changes;
+        grid = Gui::LastScreenRect();
         Gui::EndWindow();
     };
     Frames(2);
@@ -136,7 +88,7 @@ TEST_F(GuiTest, SelectionGridSelectsTheTappedCell) {
 }
 
 TEST_F(GuiTest, HorizontalGroupsPlaceControlsSideBySideAndVerticalOnesStacked) {
-    GuiRect a, b, c, d;
+    GuiRect a, b, c, d, row;
     body->body = [&] {
         Gui::BeginWindow("Layout", window);
         Gui::BeginHorizontal();
@@ -151,9 +103,12 @@ TEST_F(GuiTest, HorizontalGroupsPlaceControlsSideBySideAndVerticalOnesStacked) {
         d = Gui::LastRect();
         Gui::EndVertical();
         Gui::EndHorizontal();
+        row = Gui::LastRect();
         Gui::EndWindow();
     };
     Frames(2);
+    const float right = std::max(c.x + c.width, d.x + d.width);
+    EXPECT_EQ(row, (GuiRect{a.x, a.y, right - a.x, d.y + d.height - a.y})) << "the row is the last control after its end";
     EXPECT_FLOAT_EQ(a.y, b.y);
     EXPECT_GE(b.x, a.x + a.width);
     EXPECT_GE(c.x, b.x + b.width);
@@ -193,9 +148,9 @@ TEST_F(GuiTest, FocusGoesToTheNamedControl) {
         // Named before anything else of the frame: the name must still reach the field.
         Gui::SetNextControlName("first");
         Gui::BeginWindow("Names", window);
-        Gui::TextField("first", first);
+        Gui::TextField(first);
         Gui::SetNextControlName("second");
-        Gui::TextField("second", second);
+        Gui::TextField(second);
         Gui::EndWindow();
     };
     Frames(2);
@@ -214,10 +169,10 @@ TEST_F(GuiTest, ScrollViewKeepsAnOffsetTheCallerSets) {
     GuiRect firstRow;
     body->body = [&] {
         Gui::BeginWindow("List", window);
-        Gui::BeginScrollView("rows", scroll, {200, 100});
+        Gui::BeginScrollView(scroll, {200, 100});
         for (int i = 0; i < 40; ++i) {
             Gui::Label("row " + std::to_string(i));
-            if (i == 0) firstRow = Gui::LastRect();
+            if (i == 0) firstRow = Gui::LastScreenRect();
         }
         Gui::EndScrollView();
         Gui::EndWindow();
@@ -228,6 +183,17 @@ TEST_F(GuiTest, ScrollViewKeepsAnOffsetTheCallerSets) {
     Frames(3);
     EXPECT_FLOAT_EQ(scroll.y, 50.0f);
     EXPECT_NEAR(firstRow.y, top - 50.0f, 0.5f);
+    // Inside the view, controls keep the content's coordinates whatever the scroll.
+    body->body = [&] {
+        Gui::BeginWindow("List", window);
+        Gui::BeginScrollView(scroll, {200, 100});
+        Gui::Label("row 0");
+        firstRow = Gui::LastRect();
+        Gui::EndScrollView();
+        Gui::EndWindow();
+    };
+    Frames(1);
+    EXPECT_NEAR(firstRow.y, 4.0f, 0.5f) << "the view's padding";
 }
 
 TEST_F(GuiTest, UnbalancedCallsAreClosedOrIgnoredAndTheGuiKeepsWorking) {
@@ -238,7 +204,7 @@ TEST_F(GuiTest, UnbalancedCallsAreClosedOrIgnoredAndTheGuiKeepsWorking) {
         Gui::BeginWindow("Leaky", window);
         Gui::BeginHorizontal();
         if (Gui::Button("Still works")) ++clicks;
-        button = Gui::LastRect();
+        button = Gui::LastScreenRect();
         // Neither EndHorizontal nor EndWindow: the frame's end closes them.
     };
     Frames(2);

@@ -38,6 +38,20 @@ TEST(InputScriptTest, ReadsEveryCommandSortedByTime) {
     EXPECT_FLOAT_EQ(c[6].tilt, -1.0f) << "tilt is clamped";
 }
 
+TEST(InputScriptTest, ReadsTypedTextWheelStepsAndCommandKeys) {
+    const auto parsed = ParseInputScript("1 type  Park   Avenue # a search\n2 scroll 1.5\n3 key press RightCommand");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 3u);
+    using Kind = InputScriptCommand::Kind;
+    EXPECT_EQ(parsed.commands[0].kind, Kind::Type);
+    EXPECT_EQ(parsed.commands[0].text, "Park Avenue");
+    EXPECT_EQ(parsed.commands[1].kind, Kind::Scroll);
+    EXPECT_FLOAT_EQ(parsed.commands[1].wheel, 1.5f);
+    EXPECT_EQ(parsed.commands[2].key, KeyCode::RightCommand);
+    EXPECT_EQ(ParseInputScript("1 type").error, "line 1: 'type' takes the text to type");
+    EXPECT_EQ(ParseInputScript("1 scroll up").error, "line 1: bad number 'up'");
+}
+
 TEST(InputScriptTest, RejectsBadLinesNamingTheLine) {
     struct Case {
         const char* text;

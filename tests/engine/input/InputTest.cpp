@@ -164,6 +164,34 @@ TEST_F(InputTest, ClaimedTouchesStayClaimedUntilTheyEnd) {
     EXPECT_FALSE(Input::IsTouchClaimed(0));
 }
 
+TEST_F(InputTest, ATouchBeginningOnTheOverlayIsClaimedBeforeAnythingReadsIt) {
+    // The overlay covers the left edge of the screen.
+    Input::SetOverlayHitTest([](const glm::vec2& p) { return p.x < 100.0f; });
+    Play("0 swipe 50 500 300 500 0.2\n0.5 swipe 200 500 50 500 0.2");
+    Frames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::IsTouchClaimed(0));
+    Frames(6);
+    EXPECT_TRUE(Input::IsTouchClaimed(0)) << "moving off the overlay keeps the claim";
+    Record(0.4);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_FALSE(Input::IsTouchClaimed(0)) << "a touch that begins beside the overlay is the game's";
+    Frames(6);
+    EXPECT_FALSE(Input::IsTouchClaimed(0)) << "even when it moves onto it";
+}
+
+TEST_F(InputTest, ScriptsTypeTextAndTurnTheWheelForOneFrame) {
+    Play("0 type New Segment 7\n0 scroll -3\n0 key down LeftCommand");
+    Frames(1);
+    EXPECT_EQ(Input::InputString(), "New Segment 7");
+    EXPECT_FLOAT_EQ(Input::MouseScrollDelta(), -3.0f);
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftCommand));
+    Frames(1);
+    EXPECT_EQ(Input::InputString(), "");
+    EXPECT_FLOAT_EQ(Input::MouseScrollDelta(), 0.0f);
+}
+
 TEST_F(InputTest, TiltIsZeroHeadlessUnlessAScriptTilts) {
     Play("0 key down RightArrow\n0.5 tilt 0.4");
     Frames(10);
@@ -245,6 +273,38 @@ TEST(InputStateTest, DesktopArrowKeysTiltGraduallyBothWays) {
     s.BeginPoll(2.0);
     s.EndPoll();
     EXPECT_FLOAT_EQ(s.Acceleration().x, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputStateTest, TouchDeltaTimeIsTheTimeSinceTheTouchLastChanged) {
+    detail::InputState s;
+    const auto poll = [&s](double now, auto&& events) {
+        s.BeginPoll(now);
+        events();
+        s.EndPoll();
+        return s.Touches().at(0);
+    };
+    const auto none = [] {};
+    Touch t = poll(1.0, [&] { s.FingerDown(detail::FingerSource::Screen, 1, {10, 10}); });
+    EXPECT_EQ(t.phase, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(t.deltaTime, 0.0f);
+    t = poll(1.02, [&] { s.FingerMove(detail::FingerSource::Screen, 1, {10, 30}); });
+    EXPECT_EQ(t.phase, TouchPhase::Moved);
+    EXPECT_NEAR(t.deltaTime, 0.02f, 1e-5f);
+    t = poll(1.04, none);
+    EXPECT_EQ(t.phase, TouchPhase::Stationary);
+    EXPECT_NEAR(t.deltaTime, 0.02f, 1e-5f);
+    t = poll(1.30, none);
+    EXPECT_NEAR(t.deltaTime, 0.28f, 1e-5f) << "resting counts from the last move";
+    t = poll(1.32, [&] { s.FingerMove(detail::FingerSource::Screen, 1, {10, 60}); });
+    EXPECT_EQ(t.phase, TouchPhase::Moved);
+    EXPECT_NEAR(t.deltaTime, 0.30f, 1e-5f) << "a move after a rest spans the rest";
+    t = poll(1.34, [&] { s.FingerUp(detail::FingerSource::Screen, 1, {10, 60}); });
+    EXPECT_EQ(t.phase, TouchPhase::Ended);
+    EXPECT_NEAR(t.deltaTime, 0.02f, 1e-5f);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "LocalServer.h"
 #include "LocalTlsServer.h"
@@ -88,6 +90,37 @@ TEST_F(HttpTest, GetsJsonParsed) {
     ASSERT_TRUE(request->Succeeded()) << request->Error();
     EXPECT_EQ(request->Json().at("coins"), 12);
     EXPECT_EQ(request->Json().at("name"), "Vellora");
+}
+
+TEST_F(HttpTest, AJsonReplyKeepsTheServersMemberOrder) {
+    auto request = Http::Get(Url("/ordered"), HttpReply::Json);
+    RunUntilDone(request);
+    ASSERT_TRUE(request->Succeeded()) << request->Error();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : request->Json().items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "mid"}));
+    EXPECT_EQ(request->Json().at("alpha").begin().key(), "second");
+}
+
+TEST_F(HttpTest, ACancelledRequestEndsAtOnceAsFailedAndItsTransferGoes) {
+    auto request = Http::Get(Url("/slow"));
+    Frames(2);
+    ASSERT_FALSE(request->IsDone());
+    request->Cancel();
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_TRUE(request->Cancelled());
+    EXPECT_FALSE(request->Succeeded());
+    EXPECT_EQ(request->Error(), "cancelled");
+    EXPECT_EQ(Http::Running(), 0);
+    Frames(2);
+    EXPECT_EQ(request->Error(), "cancelled");
+    EXPECT_EQ(request->Text(), "");
+    // Cancelling what is done changes nothing.
+    auto done = Http::Get(Url("/text"));
+    RunUntilDone(done);
+    done->Cancel();
+    EXPECT_TRUE(done->Succeeded());
+    EXPECT_FALSE(done->Cancelled());
 }
 
 TEST_F(HttpTest, AReplyThatIsNotJsonIsAFailure) {

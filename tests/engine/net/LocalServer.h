@@ -25,6 +25,9 @@ public:
         server_.Get("/json", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"coins": 12, "name": "Vellora"})", "application/json");
         });
+        server_.Get("/ordered", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"zeta": 1, "alpha": {"second": 2, "first": 1}, "mid": 3})", "application/json");
+        });
         server_.Get("/badjson", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("{\"coins\": 12,", "application/json");
         });

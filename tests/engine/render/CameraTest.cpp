@@ -93,6 +93,10 @@ TEST_F(CameraTest, ViewportRectsMapToPixelsAndAspect) {
     EXPECT_FLOAT_EQ(cam->Aspect(), 270.0f / 480.0f);
     // The middle of the viewport, not of the screen, is straight ahead.
     ExpectNear(cam->WorldToScreenPoint({0, 0, 3}), {405, 480, 3}, 1e-3f, "viewport centre");
+    // Viewport points run 0..1 across the viewport, beyond it outside, and keep their z.
+    ExpectNear(cam->ScreenToViewportPoint({405, 480, 7}), {0.5f, 0.5f, 7}, 1e-5f, "viewport middle");
+    ExpectNear(cam->ScreenToViewportPoint({270, 240, 0}), {0, 0, 0}, 1e-5f, "viewport corner");
+    ExpectNear(cam->ScreenToViewportPoint({0, 960, 1}), {-1, 1.5f, 1}, 1e-5f, "screen corner");
     // Rectangles reaching off the screen are clipped to it.
     cam->SetViewportRect({0.75f, -0.5f, 1.0f, 1.0f});
     EXPECT_EQ(cam->PixelRect(), (Rect{405, 0, 135, 480}));

@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiFrame.h"
+#include "engine/gui/demo/GuiGallery.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSettings.h"
@@ -35,6 +36,7 @@ protected:
         EngineTest::SetUp();
         RegisterRenderComponents();
         RegisterUiComponents();
+        RegisterGuiComponents();
         RenderSettings::Reset();
         Tween::Clear();
     }

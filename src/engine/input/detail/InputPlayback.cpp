@@ -55,6 +55,8 @@ void InputState::PlayScript() {
                 KeyUp(cmd.key);
                 break;
             case Kind::Tilt: SetScriptTilt(cmd.tilt); break;
+            case Kind::Type: Text(cmd.text.c_str()); break;
+            case Kind::Scroll: MouseWheel(cmd.wheel); break;
         }
     }
     for (std::size_t i = 0; i < gestures_.size();) {

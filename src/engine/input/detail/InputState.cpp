@@ -110,7 +110,7 @@ int InputState::FreeFingerId() const {
 void InputState::FingerDown(FingerSource source, std::int64_t id, const glm::vec2& pos) {
     if (FindFinger(source, id)) return;
     const bool repeat = now_ - lastTapTime_ <= kMultiTapSeconds && glm::distance(pos, lastTapPos_) <= TapRadius();
-    Finger f{source, id, FreeFingerId(), pos, pos, pos, repeat ? lastTapCount_ + 1 : 1, true, false, false, false};
+    Finger f{source, id, FreeFingerId(), pos, pos, pos, now_, repeat ? lastTapCount_ + 1 : 1, true, false, false, false};
     std::erase(claims_, f.id);
     fingers_.push_back(f);
     mouse_ = pos;
@@ -205,16 +205,20 @@ void InputState::ReportTouches() {
             t.phase = TouchPhase::Began;
             t.position = f.downPos;
             f.reportedPos = f.downPos;
+            f.changedAt = now_;
         } else if (f.released) {
             t.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
             t.position = f.pos;
             t.deltaPosition = f.pos - f.reportedPos;
+            t.deltaTime = static_cast<float>(now_ - f.changedAt);
             f.reportedEnd = true;
         } else {
             t.position = f.pos;
             t.deltaPosition = f.pos - f.reportedPos;
             t.phase = t.deltaPosition == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
+            t.deltaTime = static_cast<float>(now_ - f.changedAt);
             f.reportedPos = f.pos;
+            if (t.phase == TouchPhase::Moved) f.changedAt = now_;
         }
         touches_.push_back(t);
     }

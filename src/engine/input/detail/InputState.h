@@ -68,6 +68,7 @@ private:
         std::int64_t sourceId;
         int id;
         glm::vec2 downPos, pos, reportedPos;
+        double changedAt;  // when it last began or moved, as reported
         int tapCount;
         bool fresh, released, canceled, reportedEnd;
     };

@@ -38,6 +38,8 @@ KeyCode FromSdl(SDL_Keycode k) {
         case SDLK_RCTRL: return KeyCode::RightControl;
         case SDLK_LALT: return KeyCode::LeftAlt;
         case SDLK_RALT: return KeyCode::RightAlt;
+        case SDLK_LGUI: return KeyCode::LeftCommand;
+        case SDLK_RGUI: return KeyCode::RightCommand;
         case SDLK_MINUS: return KeyCode::Minus;
         case SDLK_EQUALS: return KeyCode::Equals;
         case SDLK_COMMA: return KeyCode::Comma;
@@ -139,11 +141,10 @@ void OnEvent(InputState& state, const SDL_Event& e, bool& paused) {
 
 }  // namespace
 
-void PumpSdlEvents(InputState& state, const std::vector<std::function<void(const void*)>>& listeners) {
+void PumpSdlEvents(InputState& state) {
     static bool paused = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        for (const auto& listener : listeners) listener(&e);
         RenderSystem::HandleNativeEvent(&e);
         OnEvent(state, e, paused);
     }
