@@ -4,6 +4,7 @@
 #include "ServicesFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Reachability.h"
 #include "engine/prefs/Prefs.h"
 #include "menus/NMenuManager.h"
 #include "services/AdStandIn.h"
@@ -154,6 +155,36 @@ TEST_F(ConsentFormTest, WithoutAnHttpsAddressNoLookupIsMade) {
     EXPECT_FALSE(ZKConsentForm::downloadedEEALocation);
     EXPECT_EQ(engine::Http::Running(), 0);
     EXPECT_TRUE(engine::Log::Contains("ServiceAddress: the address at Consent/RegionURL is not https"));
+}
+
+}  // namespace
+}  // namespace servicetest
+
+namespace servicetest {
+namespace {
+
+// The poll runs at its period while the device is online, and never overlaps its lookups.
+TEST_F(ConsentFormTest, ThePollLooksUpEveryFiveSecondsWhileOnlineUntilOneSucceeds) {
+    engine::Reachability::Force(engine::NetworkReachability::NotReachable);
+    server.SetFault(Fault::Status500);
+    NewForm();
+    Frames(60 * 11);
+    EXPECT_TRUE(server.Requests().empty()) << "offline: no lookup";
+    engine::Reachability::Force(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    for (int poll = 0; poll < 3; ++poll) {
+        Frames(60 * 5);
+        RunUntil([&] { return engine::Http::Running() == 0; });
+    }
+    const std::size_t tries = server.Requests().size();
+    EXPECT_GE(tries, 2u);
+    EXPECT_LE(tries, 4u);
+    server.SetFault(Fault::Normal);
+    server.Answer("/getconfig/pubvendors", R"({"is_request_in_eea_or_unknown": false})");
+    RunUntil([&] { return ZKConsentForm::downloadedEEALocation; });
+    const std::size_t done = server.Requests().size();
+    Frames(60 * 12);
+    EXPECT_EQ(server.Requests().size(), done) << "the poll ends with the first good answer";
+    engine::Reachability::Reset();
 }
 
 }  // namespace

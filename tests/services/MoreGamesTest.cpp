@@ -8,11 +8,14 @@
 #include "ServiceServer.h"
 #include "ServicesFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/Reachability.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/UISprite.h"
 #include "services/SolvanneMoreGamesManager.h"
 #include "services/SolvanneMoreGamesRenderer.h"
+#include "services/ZKAdRenderer.h"
 #include "services/ZKHouseAd.h"
 
 namespace servicetest {
@@ -208,6 +211,57 @@ TEST_F(MoreGamesTest, AHouseAdvertSlotHandsItsAdvertsOutInTurn) {
     EXPECT_EQ(slot.GetNextAdvert(), a);
     slot.Reverse();
     EXPECT_EQ(slot.GetNextAdvert(), a) << "the turn goes on from where it was";
+}
+
+}  // namespace
+}  // namespace servicetest
+
+namespace servicetest {
+namespace {
+
+TEST_F(MoreGamesTest, ThePageStartsPollingForItsListAndATileOpensTheStoreLink) {
+    engine::Reachability::Force(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    server.Answer("/ad/68.json", R"({"slots": [)" + Entry("s1", "com.one", "") + "]}");
+    PluginInterface::UseKeysForTests(R"({"Store": {"PackageName": "com.solvannegames.vellora",
+        "MoreGamesStoreLink": "https://store.example/dev/solvanne"},
+        "HouseAds": {"ListURL": ")" + server.Url("/ad/68.json") + R"("}})");
+    engine::GameObject* holder = engine::GameObject::Create("Page");
+    engine::GameObject* tiles = engine::GameObject::Create("Tiles", holder->transform());
+    auto* polling = holder->AddComponent<SolvanneMoreGamesManager>();
+    polling->houseAdPrefab = tile;
+    polling->houseAdPrefabNew = tileNew;
+    polling->adParent = tiles;
+    Frames(1);
+    ASSERT_TRUE(RunUntil([&] { return polling->downloadedJson && !polling->adverts.empty(); }));
+    Frames(120);
+    EXPECT_EQ(server.RequestsTo("/ad/68.json").size(), 1u);
+    ASSERT_EQ(tiles->transform()->Children().size(), 1u);
+
+    engine::LinkRecorder links;
+    tiles->transform()->Children()[0]->gameObject()->GetComponent<SolvanneMoreGamesRenderer>()->Click();
+    EXPECT_EQ(links.Opened(), std::vector<std::string>{"https://store.example/dev/solvanne"})
+        << "the one store page, not the advert's own link";
+    EXPECT_TRUE(engine::Log::Contains("MORE GAMES CLICKED"));
+    engine::Reachability::Reset();
+}
+
+TEST_F(MoreGamesTest, StorePagesOpenOnlyForRealPackageIds) {
+    engine::Links::SetStorePageBase("https://store.example/details?id=");
+    engine::LinkRecorder links;
+    auto* renderer = engine::GameObject::Create("HouseAd")->AddComponent<ZKAdRenderer>();
+    renderer->defaultLocationAndroid = "com.solvannegames.vellora";
+    renderer->Click();
+    renderer->defaultLocationAndroid = "com.x&y=1";
+    renderer->Click();
+    renderer->advert = std::make_shared<ZKHouseAd>();
+    renderer->defaultLocationAndroid = "com.other";
+    renderer->Click();
+    ZKHouseAdInterface::OpenHouseAdUrl("com.from.server", "slot");
+    ZKHouseAdInterface::OpenHouseAdUrl("javascript:alert(1)", "slot");
+    ZKHouseAdInterface::OpenHouseAdUrl("", "slot");
+    EXPECT_EQ(links.Opened(), (std::vector<std::string>{"https://store.example/details?id=com.solvannegames.vellora",
+                                                        "https://store.example/details?id=com.from.server"}));
+    EXPECT_TRUE(engine::Log::Contains("Open advert: (not a package id) Vellora slot"));
 }
 
 }  // namespace

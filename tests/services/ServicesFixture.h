@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/net/Http.h"
 #include "foundation/persistence/PlayerData.h"
