@@ -16,7 +16,12 @@ ZKGameCenterLink* ZKGameCenterLink::Instance() {
 }
 
 void ZKGameCenterLink::Start() {
-    if (!m_Instance) m_Instance = this;
+    // The first link lives on through scene loads; the copy a reloaded scene brings goes.
+    if (m_Instance && m_Instance.Get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    m_Instance = this;
     engine::DontDestroyOnLoad(gameObject());
 }
 
