@@ -2,8 +2,7 @@
 
 namespace {
 // The events every advert kind raises alike; the video's own two come on top.
-template <class Ad>
-void Forward(Ad& ad, AdEvent event, const std::string& text) {
+void Forward(AdvertSdk::Events& ad, AdEvent event, const std::string& text) {
     switch (event) {
         case AdEvent::Loaded: ad.OnAdLoaded.Invoke(); break;
         case AdEvent::FailedToLoad: ad.OnAdFailedToLoad.Invoke(text); break;

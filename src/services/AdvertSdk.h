@@ -13,18 +13,23 @@ class AdvertSdk {
 public:
     static void Initialize(const std::string& applicationId) { AdStandIn::Initialize(applicationId); }
 
-    class Interstitial {
+    // The events every advert raises: loaded, failed to load (with the network's message),
+    // opening, closed and leaving the application.
+    struct Events {
+        engine::Event<> OnAdLoaded;
+        engine::Event<std::string> OnAdFailedToLoad;
+        engine::Event<> OnAdOpening;
+        engine::Event<> OnAdClosed;
+        engine::Event<> OnAdLeavingApplication;
+    };
+
+    class Interstitial : public Events {
     public:
         explicit Interstitial(std::string adUnitId);
         ~Interstitial();
         Interstitial(const Interstitial&) = delete;
         Interstitial& operator=(const Interstitial&) = delete;
 
-        engine::Event<> OnAdLoaded;
-        engine::Event<std::string> OnAdFailedToLoad;
-        engine::Event<> OnAdOpening;
-        engine::Event<> OnAdClosed;
-        engine::Event<> OnAdLeavingApplication;
 
         void LoadAd(const AdvertRequest& request) { AdStandIn::Load(slot_, request); }
         bool IsLoaded() const { return slot_->IsLoaded(); }
@@ -36,20 +41,15 @@ public:
         std::shared_ptr<AdSlot> slot_;
     };
 
-    class RewardedVideo {
+    class RewardedVideo : public Events {
     public:
         static RewardedVideo& Instance();
         RewardedVideo(const RewardedVideo&) = delete;
         RewardedVideo& operator=(const RewardedVideo&) = delete;
 
-        engine::Event<> OnAdLoaded;
-        engine::Event<std::string> OnAdFailedToLoad;
-        engine::Event<> OnAdOpening;
         engine::Event<> OnAdStarted;
         // The reward's type and amount.
         engine::Event<std::string, double> OnAdRewarded;
-        engine::Event<> OnAdClosed;
-        engine::Event<> OnAdLeavingApplication;
 
         void LoadAd(const AdvertRequest& request, const std::string& adUnitId);
         bool IsLoaded() const { return slot_->IsLoaded(); }
@@ -65,18 +65,13 @@ public:
     enum class BannerPosition { Top, Bottom };
 
     // Nothing asks for a banner; the stand-in never draws one.
-    class Banner {
+    class Banner : public Events {
     public:
         Banner(std::string adUnitId, BannerSize size, BannerPosition position);
         ~Banner();
         Banner(const Banner&) = delete;
         Banner& operator=(const Banner&) = delete;
 
-        engine::Event<> OnAdLoaded;
-        engine::Event<std::string> OnAdFailedToLoad;
-        engine::Event<> OnAdOpening;
-        engine::Event<> OnAdClosed;
-        engine::Event<> OnAdLeavingApplication;
 
         void LoadAd(const AdvertRequest& request) { AdStandIn::Load(slot_, request); }
         void Destroy() { AdStandIn::Release(slot_); }

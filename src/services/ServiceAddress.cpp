@@ -3,17 +3,10 @@
 #include <cctype>
 
 #include "engine/log/Log.h"
+#include "engine/net/HttpText.h"
 #include "services/PluginInterface.h"
 
 namespace {
-bool StartsWithNoCase(std::string_view text, std::string_view lowerPrefix) {
-    if (text.size() < lowerPrefix.size()) return false;
-    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != lowerPrefix[i]) return false;
-    }
-    return true;
-}
-
 std::string LowerHost(std::string_view url) {
     const std::size_t start = url.find("://");
     if (start == std::string_view::npos) return {};
@@ -56,8 +49,8 @@ bool ServiceAddress::IsLoopback(std::string_view url) {
 }
 
 bool ServiceAddress::IsAllowed(std::string_view url) {
-    if (StartsWithNoCase(url, "https://")) return !LowerHost(url).empty();
-    return StartsWithNoCase(url, "http://") && IsLoopback(url);
+    if (engine::StartsWithNoCase(url, "https://")) return !LowerHost(url).empty();
+    return engine::StartsWithNoCase(url, "http://") && IsLoopback(url);
 }
 
 std::string ServiceAddress::FromKeys(std::string_view path) {
