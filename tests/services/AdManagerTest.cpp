@@ -93,12 +93,12 @@ TEST_F(AdManagerTest, AReadyInterstitialShowsAndTheNextIsLoaded) {
 
 TEST_F(AdManagerTest, ASecondManagerLeavesAndTouchesNothing) {
     const std::size_t requests = AdStandIn::Requests().size();
-    AdManager* second = NewManager();
+    engine::Ref<AdManager> second(engine::GameObject::Create("AdManager")->AddComponent<AdManager>());
+    Frames(1);
     EXPECT_EQ(AdManager::instance.Get(), ads);
     EXPECT_EQ(AdStandIn::Requests().size(), requests) << "nothing loaded by the second";
-    EXPECT_EQ(second->Interstitial(), nullptr);
-    Frames(1);
-    EXPECT_EQ(engine::World::Get().Find("AdManager"), ads->gameObject()) << "the second's object is gone";
+    EXPECT_FALSE(second) << "the second's object is gone";
+    EXPECT_EQ(engine::World::Get().Find("AdManager"), ads->gameObject());
     Seconds(1.0);
     EXPECT_TRUE(ads->Interstitial()->IsLoaded()) << "the first keeps its adverts";
 }
