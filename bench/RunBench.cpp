@@ -1,15 +1,12 @@
 // The cost of one game frame while the bot plays a headless run, and the heap allocations a
-// frame makes once the run is under way. Allocations are counted by replacing the global
-// operator new in this program only.
+// frame makes once the run is under way (counted as HeapCount.h says).
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "HeapCount.h"
 #include "app/Game.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
@@ -26,36 +23,11 @@
 
 namespace {
 
-std::atomic<long long> allocations{0};
-
-void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size != 0 ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size != 0 ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
 constexpr double kFrame = 1.0 / 60.0;
-// Frames the bot plays before measuring: the first run starts and the pools fill.
-constexpr int kWarmUpFrames = 60 * 60;
+// Frames the bot plays before measuring: five minutes, so that besides the pools (sized at the
+// scene's start) the things a launch does only once are behind it too: the first routines of
+// each kind, the missing screens logged once, a new installation's first power-up kinds saved.
+constexpr int kWarmUpFrames = 5 * 60 * 60;
 
 // The game as a headless launch sets it up, in its game scene, with the bot playing.
 void StartGame() {
@@ -96,14 +68,16 @@ void BM_BotRunFrame(benchmark::State& state) {
     allocs.reserve(1 << 20);
     int framesPlaying = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const bool wasPlaying = GameData::GameState == GameState::Playing;
+        const long long before = bench::HeapAllocations();
         const auto start = std::chrono::steady_clock::now();
         engine::Engine::Frame(kFrame);
         const auto end = std::chrono::steady_clock::now();
-        const long long made = allocations.load(std::memory_order_relaxed) - before;
+        const long long made = bench::HeapAllocations() - before;
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        // Steady running: a frame of a run under way, not a start, a crash or the menus.
-        if (GameData::GameState == GameState::Playing) {
+        // Steady running: a frame of a run under way from its start to its end, not the frame
+        // a run starts in (which builds the runner), a crash or the menus.
+        if (wasPlaying && GameData::GameState == GameState::Playing) {
             allocs.push_back(static_cast<double>(made));
             ++framesPlaying;
         }

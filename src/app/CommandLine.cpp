@@ -119,7 +119,8 @@ std::string UsageText() {
            "                       off when headless)\n"
            "  --adverts fill|empty|fail  what the advert stand-in does with a load (default:\n"
            "                       resources/settings/adverts.json)\n"
-           "  --bot                let the bot play; prints each run's score, coins and distance\n"
+           "  --bot                let the bot play; prints each run's score, coins and distance,\n"
+           "                       then the rank and missions reached\n"
            "  --help               show this text\n";
 }
 

@@ -9,8 +9,10 @@
 
 #include "foundation/audio/GameAudioRegistration.h"
 #include "foundation/loader/LoaderRegistration.h"
+#include "foundation/util/UtilRegistration.h"
 #include "leveldata/LevelDataRegistration.h"
 #include "menus/MenuRegistration.h"
+#include "progression/ProgressionRegistration.h"
 #include "runner/GamePlayerRegistration.h"
 #include "runner/PlayerPowerupsRegistration.h"
 #include "runner/RunnerRegistration.h"
@@ -30,12 +32,14 @@ void RegisterAllComponents() {
     RegisterLevelDataComponents();
     RegisterWorldComponents();
     RegisterMenuComponents();
+    RegisterProgressionComponents();
     RegisterPlayerPowerupsComponents();
     RegisterRunnerComponents();
     RegisterGamePlayerComponents();
     RegisterGameAudioComponents();
     RegisterLoaderComponents();
     RegisterServiceComponents();
+    RegisterUtilComponents();
 }
 
 }  // namespace app
