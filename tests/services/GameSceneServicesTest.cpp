@@ -14,7 +14,10 @@
 #include "services/PlatformMessages.h"
 #include "services/SolvanneMoreGamesManager.h"
 #include "services/VideoRewardHelper.h"
+#include "services/ZKPHPRequest.h"
+#include "services/ZKSharedScriptsPHPRequest.h"
 #include "services/ZKConsentForm.h"
+#include "services/ZKGameCenterLink.h"
 #include "services/ZKPushNotificationManager.h"
 
 namespace servicetest {
@@ -117,6 +120,46 @@ TEST_F(GameSceneServicesTest, TheStandInPanelsShowAnInterstitialAndAVideoThatPay
     EXPECT_EQ(GameData::CoinsToSpend(), coins + 1000);
     Find("Services UI/Video Watched/Close")->GetComponent<engine::UIButton>()->Click();
     EXPECT_FALSE(watched->ActiveSelf());
+}
+
+// A whole session's log, lookups and failures included, holds no token, account id or query.
+TEST_F(GameSceneServicesTest, NoLogLineOfASessionHoldsATokenAnIdOrAQuery) {
+    engine::Log::SetCapacity(100000);
+    engine::Reachability::Force(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    server.Answer("/getconfig/pubvendors", R"({"is_request_in_eea_or_unknown": true})");
+    server.Answer("/ad/68.json", R"({"slots": []})");
+    engine::SceneManager::LoadSceneNow("main");
+    ASSERT_TRUE(RunUntil([&] { return ZKConsentForm::downloadedEEALocation; }));
+
+    const char* pushToken = "push-token-7Q2W";
+    const char* accessToken = "access-token-5E8R";
+    const char* accountId = "account-id-3T6Y";
+    const char* queryValue = "query-value-9U1I";
+    server.SetFault(Fault::Status500);
+    PlatformMessages::Deliver("ZKPushNotificationManager", "OnPushNotificationIDRecieved", pushToken);
+    PlatformMessages::Deliver("ZKGameCenterLink", "ReceivedAccessToken", accessToken);
+    PlatformMessages::Deliver("ZKGameCenterLink", "ReceivedId", accountId);
+    ASSERT_EQ(ZKGameCenterLink::Instance()->AccessToken, accessToken) << "the messages arrived";
+
+    Zentrik::Network::ZKPHPRequest current(server.Url("/api"), "level/loadAll");
+    current.AddKeyValue("n", queryValue);
+    ZKSharedScripts::ZKPHPRequest twin(server.Url("/api"), "user/pushToken");
+    twin.AddKeyValue("t", queryValue);
+    auto* host = engine::GameObject::Create("Host")->AddComponent<engine::Behaviour>();
+    host->StartRoutine(current.PerformRequest(false));
+    host->StartRoutine(twin.PerformRequest(false));
+    ASSERT_TRUE(RunUntil([&] { return server.Requests().size() >= 4 && engine::Http::Running() == 0; }));
+    Frames(5);
+
+    const std::string log = AllLogText();
+    EXPECT_NE(log.find("ZKPHPRequest.PerformRequest Error"), std::string::npos) << "the failures were logged";
+    for (const std::string secret : {pushToken, accessToken, accountId, queryValue}) {
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    }
+    EXPECT_EQ(log.find(ZKPushNotificationManager::TokenDigest(pushToken)), std::string::npos);
+    EXPECT_EQ(log.find("_f="), std::string::npos) << "no query text";
+    server.SetFault(Fault::Normal);
+    engine::Log::SetCapacity(1000);
 }
 
 }  // namespace
