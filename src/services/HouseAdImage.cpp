@@ -24,6 +24,8 @@ void HouseAdImage::PutOn(engine::GameObject* object, const std::shared_ptr<engin
     if (!object || !image) return;
     if (auto* sprite = object->GetComponent<engine::UISprite>()) {
         sprite->SetTexture(image);
+        // The template's tint only marks an empty tile; the picture shows as it was drawn.
+        sprite->SetColor(glm::vec4(1.0f));
     } else if (auto* renderer = object->GetComponent<engine::MeshRenderer>()) {
         if (engine::Material* material = renderer->GetMaterial()) material->SetMainTexture(image);
     }

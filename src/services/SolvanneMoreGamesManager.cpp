@@ -42,11 +42,11 @@ void SolvanneMoreGamesManager::BackButtonOnClick() {
 }
 
 void SolvanneMoreGamesManager::UpArrowClick() {
-    if (engine::UIScrollArea* s = scroll.Get()) s->SetValue(s->Value() - 0.1f);
+    if (engine::UIScrollArea* s = scroll.Get()) s->SetValueWithoutEvent(s->Value() - 0.1f);
 }
 
 void SolvanneMoreGamesManager::DownArrowClick() {
-    if (engine::UIScrollArea* s = scroll.Get()) s->SetValue(s->Value() + 0.1f);
+    if (engine::UIScrollArea* s = scroll.Get()) s->SetValueWithoutEvent(s->Value() + 0.1f);
 }
 
 engine::Routine SolvanneMoreGamesManager::PeriodicallyTryGettingJSON(std::string filename) {
