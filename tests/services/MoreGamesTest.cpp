@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "ServiceServer.h"
 #include "ServicesFixture.h"
+#include "TestPng.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Reachability.h"
@@ -20,19 +17,6 @@
 
 namespace servicetest {
 namespace {
-
-// The bytes of a PNG of the size given.
-std::string Png(int width, int height) {
-    auto texture = std::make_shared<engine::Texture2D>(width, height, glm::vec4(0.2f, 0.6f, 0.9f, 1.0f));
-    const auto path = std::filesystem::temp_directory_path() / ("vellora-moregames-" + std::to_string(width) + "x" +
-                                                                std::to_string(height) + ".png");
-    EXPECT_TRUE(texture->SavePng(path.string()));
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::filesystem::remove(path);
-    return bytes.str();
-}
 
 class MoreGamesTest : public ServicesTest {
 protected:

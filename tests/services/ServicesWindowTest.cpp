@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "ServiceServer.h"
 #include "ServicesFixture.h"
+#include "TestPng.h"
 #include "app/Game.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -15,7 +17,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIText.h"
 #include "menus/NMenuManager.h"
+#include "services/SolvanneMoreGamesManager.h"
 #include "services/VideoRewardHelper.h"
+#include "services/ZKConsentForm.h"
 
 namespace servicetest {
 namespace {
@@ -44,6 +48,11 @@ protected:
         s.loadSeconds = 0.1;
         s.videoSeconds = 3.0;
         AdStandIn::Configure(s);
+        ASSERT_TRUE(server.Running());
+        PluginInterface::UseKeysForTests(R"({
+            "Store": {"PackageName": "com.solvannegames.vellora"},
+            "Consent": {"RegionURL": ")" + server.Url("/getconfig/pubvendors") + R"("},
+            "HouseAds": {"ListURL": ")" + server.Url("/ad/68.json") + R"("}})");
     }
     void TearDown() override {
         engine::Input::Shutdown();
@@ -79,6 +88,12 @@ protected:
         ASSERT_TRUE(engine::Input::LoadScript(script));
         Frames(3);
     }
+    engine::GameObject* Find(const std::string& path) const {
+        engine::Transform* t = engine::World::Get().Find("Services UI")->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+
+    ServiceServer server;
 };
 
 TEST_P(ServicesWindowTest, TheInterstitialCoversTheScreenUntilItsCloseButtonIsTapped) {
@@ -119,6 +134,57 @@ TEST_P(ServicesWindowTest, ARewardedVideoCountsDownAndPaysIntoTheRewardBox) {
     EXPECT_FALSE(Near(At(*paid, {4.0f, 4.0f}), backdrop)) << "the video is over";
     EXPECT_EQ(GameData::CoinsToSpend(), coins + 1000);
     EXPECT_TRUE(VideoRewardHelper::Instance()->videoWatchedObject->ActiveSelf());
+}
+
+TEST_P(ServicesWindowTest, TheConsentFormAsksInTheRegionAndATapOnYesAnswersIt) {
+    server.Answer("/getconfig/pubvendors", R"({"is_request_in_eea_or_unknown": true})");
+    engine::Reachability::Force(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::SceneManager::LoadSceneNow("main");
+    ASSERT_TRUE(RunUntil([] { return ZKConsentForm::downloadedEEALocation; }));
+    Frames(2);
+    auto asked = Capture("consent");
+    ASSERT_NE(asked, nullptr);
+    ASSERT_TRUE(ZKConsentForm::showing);
+    const glm::vec4 yes = At(*asked, Pixel(-115.0f, -206.0f));
+    EXPECT_GT(yes.g, yes.r) << "the green YES button";
+    const glm::vec4 no = At(*asked, Pixel(115.0f, -206.0f));
+    EXPECT_GT(no.r, no.g) << "the red NO button";
+
+    Tap(Pixel(-115.0f, -170.0f));
+    EXPECT_FALSE(ZKConsentForm::showing);
+    EXPECT_TRUE(ZKConsentForm::hasPickedConsent());
+    EXPECT_TRUE(ZKConsentForm::personalisedAdsAllowed());
+    EXPECT_FALSE(Find("Consent")->ActiveSelf());
+}
+
+TEST_P(ServicesWindowTest, TheMoreGamesPageShowsATileForEachOtherGameWithItsPicture) {
+    const std::string image = server.Url("/img/red.png");
+    server.AnswerBytes("/img/red.png", Png(64, 64, {0.9f, 0.1f, 0.1f, 1.0f}), "image/png");
+    server.Answer("/ad/68.json", R"({"slots": [
+        {"slotid": "a", "adurl": "com.solvannegames.first", "imgurl": ")" + image + R"("},
+        {"slotid": "b", "adurl": "com.solvannegames.vellora", "imgurl": ")" + image + R"("},
+        {"slotid": "c", "adurl": "com.solvannegames.second", "imgurl": ")" + image + R"("},
+        {"slotid": "d", "adurl": "com.solvannegames.third", "imgurl": ")" + image + R"("}]})");
+    engine::Reachability::Force(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::SceneManager::LoadSceneNow("main");
+    auto* page = engine::FindObjectOfType<SolvanneMoreGamesManager>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(RunUntil([&] {
+        return page->adverts.size() == 3u && page->adverts[2]->image && engine::Http::Running() == 0;
+    }));
+    NMenuManager::Manager->DisplayMoreGames();
+    Frames(20);
+    auto shown = Capture("more-games");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(Find("More Games/List/Tiles")->transform()->Children().size(), 3u);
+    // Tiles stand 0.23 either side and rows 0.6 apart in the list's units, 560 layout units each.
+    for (const glm::vec2 tile : {glm::vec2{-129.0f, 214.0f}, glm::vec2{129.0f, 214.0f}, glm::vec2{-129.0f, -122.0f}}) {
+        const glm::vec4 c = At(*shown, Pixel(tile.x, tile.y));
+        EXPECT_TRUE(c.r > 0.8f && c.g < 0.2f) << "the downloaded picture at " << tile.x << ", " << tile.y;
+    }
+
+    Tap(Pixel(-200.0f, 400.0f));
+    EXPECT_FALSE(Find("More Games")->ActiveSelf()) << "the back button closes the page";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ServicesWindowTest,
