@@ -107,7 +107,8 @@ nlohmann::json Resources::ParseJson(const std::string& text, const std::string& 
     };
     try {
         return nlohmann::json::parse(text, limit);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number too large for a double is the library's out_of_range.
         throw LoadError(name + ": not valid JSON: " + e.what());
     }
 }

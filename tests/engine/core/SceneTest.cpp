@@ -148,6 +148,9 @@ TEST_F(SceneTest, BadFilesAreRejectedWithTheFileObjectAndField) {
         {R"({"objects":[{"name":"A","template":"Prefabs/none"}]})", "no template 'Prefabs/none'"},
         {R"({"objects": 3})", "a scene file holds"},
         {R"({"objects":[], )", "not valid JSON"},
+        // A number too large for a double once left the reader as the JSON library's own
+        // exception and ended the game.
+        {R"({"objects":[{"name":"A","position":[1E4602,0,0]}]})", "number overflow parsing '1E4602'"},
     };
     for (const auto& c : cases) {
         const std::string error = LoadError(c.text);
