@@ -7,6 +7,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
+#include "editor/EditorRegistration.h"
 #include "foundation/audio/GameAudioRegistration.h"
 #include "foundation/loader/LoaderRegistration.h"
 #include "leveldata/LevelDataRegistration.h"
@@ -34,6 +35,7 @@ void RegisterAllComponents() {
     RegisterGamePlayerComponents();
     RegisterGameAudioComponents();
     RegisterLoaderComponents();
+    RegisterEditorComponents();
 }
 
 }  // namespace app

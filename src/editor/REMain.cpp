@@ -1,5 +1,6 @@
 #include "editor/REMain.h"
 
+#include "editor/BaseWindow.h"
 #include "editor/REDataStore.h"
 #include "editor/RESegmentInstance.h"
 #include "editor/RETileInstance.h"
@@ -24,11 +25,27 @@ void REMain::Awake() {
 
 void REMain::Start() {
     s_Instance = this;
-    if (!IsInTestingMode) Load();
+    InitCameraSettings();
+    if (!IsInTestingMode) {
+        if (s_WorkspaceBeforeTest) {
+            // Back from a test run: the level that was tested is the one the designer left.
+            Load(TempFileName);
+        } else {
+            Load();
+        }
+        OpenWorkspace();
+    }
+    RunEdit::BaseWindow::ReportRefreshRequired();
 }
 
 void REMain::OnDestroy() {
     if (s_Instance.Get() == this) s_Instance = nullptr;
+    // The objects take their models with them while the scene still stands.
+    m_SelectedHierarchyObjects.clear();
+    PendingGUIOperations.clear();
+    m_WorkspaceTiles.clear();
+    m_WorkspaceSegments.clear();
+    m_MasterSegments.clear();
 }
 
 void REMain::OnTileLoad(const std::string&, const std::string& tileData) {
@@ -92,6 +109,8 @@ void REMain::StartTest() {
     store.OnDeleteResponse.Clear();
     AutoSave();
     IsInTestingMode = true;
+    s_WorkspaceBeforeTest = CurrentWorkspaceNames();
+    RunEdit::BaseWindow::DestroyAllWindows();
     s_Instance = nullptr;
     engine::SceneManager::LoadScene("main");
 }

@@ -1,0 +1,93 @@
+// RETileInstance's hierarchy row and inspector.
+#include "editor/CreateTileDialog.h"
+#include "editor/EditorWindows.h"
+#include "editor/REChildInstances.h"
+#include "editor/REMain.h"
+#include "editor/RESegmentInstance.h"
+#include "editor/RESettings.h"
+#include "editor/RETileInstance.h"
+#include "engine/gui/Gui.h"
+#include "leveldata/RETileData.h"
+#include "leveldata/REUtility.h"
+
+using engine::Gui;
+
+void RETileInstance::_DrawGUIInHierarchy(int level) { _DrawHierarchyRow(level, true); }
+
+void RETileInstance::_DrawExpandedGUI(int level) {
+    if (!_Expanded) return;
+    for (const auto& c : m_EditorPowerups) c->_DrawGUIInHierarchy(level);
+    for (const auto& c : m_EditorObstacles) c->_DrawGUIInHierarchy(level);
+    for (const auto& c : m_EditorCoins) c->_DrawGUIInHierarchy(level);
+    for (const auto& c : m_EditorCoinSets) c->_DrawGUIInHierarchy(level);
+    for (const auto& c : m_EditorCoinCurves) c->_DrawGUIInHierarchy(level);
+}
+
+bool RETileInstance::_DrawInspectorWindow() {
+    _DrawInspectorHeader("Tile Inspector");
+    Gui::BeginArea(m_InspectorWindowRect, &Gui::Skin().box);
+    Gui::BeginScrollView(_InspectorScrollVector);
+    DrawNameWidget();
+    Gui::Space(16.0f);
+    for (const auto& [group, count] : m_PolyCounts) REUtility::Label(group + ": " + std::to_string(count));
+    Gui::Space(16.0f);
+    DrawTypeDropdownWidget();
+    Gui::Space(16.0f);
+    DrawButtonsWidget();
+    Gui::EndScrollView();
+    Gui::EndArea();
+    return m_InspectorWindowRect.Contains(Gui::PointerPosition());
+}
+
+void RETileInstance::DrawNameWidget() {
+    Gui::BeginHorizontal();
+    REUtility::Label(data->Name);
+    REUtility::Label("Polys: " + std::to_string(_GetPolyCountIncludingChildren()));
+    if (Gui::Button("Rename")) {
+        Defer([this] {
+            const auto dialog = RunEdit::BaseWindow::GetWindow<RunEdit::RenameDialog>();
+            dialog->IsTile = true;
+            dialog->OriginalName = data->Name;
+            dialog->Open();
+        });
+    }
+    Gui::EndHorizontal();
+}
+
+void RETileInstance::DrawTypeDropdownWidget() {
+    Gui::BeginHorizontal();
+    REUtility::Label("Type:");
+    const int chosen = m_TypeDropDown.List({0.0f, 0.0f, 100.0f, 16.0f}, m_TileTypeDropdownContent, Gui::Skin().box,
+                                           Gui::Skin().button);
+    Gui::EndHorizontal();
+    if (chosen != static_cast<int>(data->Type())) data->SetType(static_cast<enCellType>(chosen));
+}
+
+void RETileInstance::DrawButtonsWidget() {
+    // Each creation is queued; Shift held when it runs also brings the new child into view.
+    const auto deferCreate = [this](void (*make)(RETileData&)) {
+        Defer([this, make] {
+            if (REUtility::ShiftHeld()) m_SelectNextCreatedObject = true;
+            make(*data);
+        });
+    };
+    Gui::BeginHorizontal();
+    if (Gui::Button("+ Powerup")) deferCreate([](RETileData& t) { t.CreateNewPowerup(); });
+    if (Gui::Button("+ Obstacle")) deferCreate([](RETileData& t) { t.CreateNewObstacle(); });
+    Gui::EndHorizontal();
+    Gui::BeginHorizontal();
+    if (Gui::Button("+ Coin Set")) deferCreate([](RETileData& t) { t.CreateNewCoinSet(); });
+    if (Gui::Button("+ Coin Curve")) deferCreate([](RETileData& t) { t.CreateNewCoinCurve(); });
+    Gui::EndHorizontal();
+    Gui::Space(16.0f);
+    Gui::BeginHorizontal();
+    if (Gui::Button("Move Up List") && CurrentParent) MoveUpParentSegmentList(CurrentParent);
+    if (Gui::Button("Move Down List") && CurrentParent) MoveDownParentSegmentList(CurrentParent);
+    Gui::EndHorizontal();
+    Gui::Space(32.0f);
+    if (CurrentParent) {
+        if (Gui::Button("Remove Tile From Segment")) RemoveFromParentSegment(CurrentParent);
+    } else if (Gui::Button("Remove Tile From Workspace")) {
+        RemoveFromWorkspace();
+    }
+}
