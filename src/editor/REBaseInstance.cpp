@@ -78,3 +78,5 @@ void REBaseInstance::_DrawHierarchyRow(int level, bool expandable) {
     Gui::EndHorizontal();
     _DrawExpandedGUI(level + 1);
 }
+
+bool REBaseInstance::InspectorButton(std::string_view text) { return Gui::Button(text, &RESettings::CompactButtonStyle()); }

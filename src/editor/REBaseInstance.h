@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -66,6 +67,8 @@ protected:
     // One hierarchy row: indent, the open/close button when `expandable`, and the name, whose
     // click queues the selection.
     void _DrawHierarchyRow(int level, bool expandable);
+    // A button of an inspector, in the compact style.
+    static bool InspectorButton(std::string_view text);
     // Queues `act` on the running editor's deferred operations; it runs only while this object
     // still lives, and keeps it alive while it runs.
     void Defer(std::function<void()> act);

@@ -58,25 +58,26 @@ void REMain::OnGUI() {
 bool REMain::DrawToolbox() {
     const GuiRect area = RESettings::ToolboxRect();
     const GuiSize wide{area.width - 12.0f, 0.0f};
+    const engine::GuiStyle* small = &RESettings::CompactButtonStyle();
     Gui::BeginArea(area, &Gui::Skin().box);
-    if (Gui::Button("New Seg.", wide)) BaseWindow::GetWindow<RunEdit::CreateSegmentDialog>()->Open();
-    if (Gui::Button("New Tile", wide)) {
+    if (Gui::Button("New Seg.", small, wide)) BaseWindow::GetWindow<RunEdit::CreateSegmentDialog>()->Open();
+    if (Gui::Button("New Tile", small, wide)) {
         const auto dialog = BaseWindow::GetWindow<RunEdit::CreateTileDialog>();
         dialog->SegmentToAddTo.reset();
         dialog->Open();
     }
     Gui::Space(24.0f);
-    if (Gui::Button("Save", wide)) Save(LevelDataFileName, true);
-    if (Gui::Button("Load", wide)) Load(TempFileName);
+    if (Gui::Button("Save", small, wide)) Save(LevelDataFileName, true);
+    if (Gui::Button("Load", small, wide)) Load(TempFileName);
     Gui::Space(24.0f);
-    if (Gui::Button("Coin Sett.", wide)) BaseWindow::GetWindow<RunEdit::GlobalCoinSettingsWindow>()->Open();
+    if (Gui::Button("Coin Sett.", small, wide)) BaseWindow::GetWindow<RunEdit::GlobalCoinSettingsWindow>()->Open();
     Gui::Space(24.0f);
-    if (Gui::Button("Segments", wide)) BaseWindow::GetWindow<RunEdit::SegmentExplorerWindow>()->Open();
-    if (Gui::Button("Tiles", wide)) BaseWindow::GetWindow<RunEdit::TileExplorerWindow>()->Open();
+    if (Gui::Button("Segments", small, wide)) BaseWindow::GetWindow<RunEdit::SegmentExplorerWindow>()->Open();
+    if (Gui::Button("Tiles", small, wide)) BaseWindow::GetWindow<RunEdit::TileExplorerWindow>()->Open();
     Gui::Space(24.0f);
-    if (Gui::Button("Test", wide)) PendingGUIOperations.push_back([this] { StartTest(); });
+    if (Gui::Button("Test", small, wide)) PendingGUIOperations.push_back([this] { StartTest(); });
     Gui::Space(24.0f);
-    if (Gui::Button("Logs", wide)) BaseWindow::GetWindow<RunEdit::DebugLogWindow>()->Open();
+    if (Gui::Button("Logs", small, wide)) BaseWindow::GetWindow<RunEdit::DebugLogWindow>()->Open();
     Gui::EndArea();
     return PointerIn(area);
 }
@@ -86,9 +87,12 @@ bool REMain::DrawHierarchy() {
     Gui::BeginArea({column.x, column.y, column.width, RESettings::WindowHeaderHeight}, &Gui::Skin().box);
     REUtility::Label("Workspace", &RESettings::LabelSelectedStyle());
     Gui::EndArea();
+    // The body is drawn as a box, so a press on it is the hierarchy's and never picks what lies
+    // behind.
     Gui::BeginArea({column.x, column.y + RESettings::WindowHeaderHeight, column.width,
-                    column.height - RESettings::WindowHeaderHeight});
-    Gui::BeginHorizontal(&Gui::Skin().box);
+                    column.height - RESettings::WindowHeaderHeight},
+                   &Gui::Skin().box);
+    Gui::BeginHorizontal();
     Gui::BeginScrollView(m_WorkspaceHierarchyScrollVector);
     if (m_WorkspaceSegments.empty() && m_WorkspaceTiles.empty()) {
         REUtility::Label("Add a new Segment / Tile to the workspace to get started. Use the toolbar to do so.");

@@ -50,10 +50,11 @@ bool RESegmentInstance::_DrawInspectorWindow() {
 }
 
 void RESegmentInstance::DrawNameWidget() {
-    Gui::BeginHorizontal();
+    // The name has a line of its own, so a long one leaves the button on the inspector.
     REUtility::Label(m_Name);
+    Gui::BeginHorizontal();
     REUtility::Label("Polys: " + std::to_string(GetMaxPolys(6)));
-    if (Gui::Button("Rename")) {
+    if (InspectorButton("Rename")) {
         Defer([this] {
             const auto dialog = RunEdit::BaseWindow::GetWindow<RunEdit::RenameDialog>();
             dialog->IsTile = false;
@@ -87,26 +88,26 @@ void RESegmentInstance::DrawSpawnField(const char* label, SpawnField& field, flo
 }
 
 void RESegmentInstance::DrawMinMaxWidget() {
+    // One row each: side by side they would not fit the inspector.
     Gui::BeginHorizontal();
     DrawSpawnField("Min Spawn:", m_MinField, m_MinSpawn, &RESegmentInstance::SetMinSpawn);
-    Gui::Space(40.0f);
+    Gui::EndHorizontal();
+    Gui::BeginHorizontal();
     DrawSpawnField("Max Spawn:", m_MaxField, m_MaxSpawn, &RESegmentInstance::SetMaxSpawn);
     Gui::EndHorizontal();
 }
 
 void RESegmentInstance::DrawButtonsWidget() {
-    Gui::BeginHorizontal();
-    if (Gui::Button("Create New Tile")) {
+    if (InspectorButton("Create New Tile")) {
         Defer([this] {
             const auto dialog = RunEdit::BaseWindow::GetWindow<RunEdit::CreateTileDialog>();
             dialog->SegmentToAddTo = std::static_pointer_cast<RESegmentInstance>(shared_from_this());
             dialog->Open();
         });
     }
-    if (Gui::Button("Add Existing Tile")) RunEdit::BaseWindow::GetWindow<RunEdit::TileExplorerWindow>()->Open();
-    Gui::EndHorizontal();
+    if (InspectorButton("Add Existing Tile")) RunEdit::BaseWindow::GetWindow<RunEdit::TileExplorerWindow>()->Open();
     Gui::Space(32.0f);
-    if (Gui::Button("Remove Segment From Workspace")) {
+    if (InspectorButton("Remove Segment From Workspace")) {
         Defer([this] {
             if (REMain* main = REMain::Instance()) main->RemoveFromWorkspace(this);
         });

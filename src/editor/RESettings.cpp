@@ -22,6 +22,16 @@ const engine::GuiStyle& RESettings::ButtonRedStyle() {
     return style;
 }
 
+const engine::GuiStyle& RESettings::CompactButtonStyle() {
+    static const engine::GuiStyle style = [] {
+        engine::GuiStyle s = engine::Gui::Skin().button;
+        s.fontSize = 13.0f;
+        s.padding = {4.0f, 3.0f};
+        return s;
+    }();
+    return style;
+}
+
 void RESettings::LineDrawing::Line(const glm::vec3& from, const glm::vec3& to, const glm::vec4& color) const {
     engine::DrawLine(from, to, color);
 }

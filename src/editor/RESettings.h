@@ -71,6 +71,9 @@ public:
     static const engine::GuiStyle& LabelSelectedStyle();
     // The explorers' delete buttons: the skin's button with red text.
     static const engine::GuiStyle& ButtonRedStyle();
+    // The buttons of the toolbox and the inspectors: small print, so their rows fit the narrow
+    // columns.
+    static const engine::GuiStyle& CompactButtonStyle();
 
     // Every gizmo line goes through this: coloured, blended, queued for this frame's cameras.
     class LineDrawing {

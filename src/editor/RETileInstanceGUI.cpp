@@ -40,10 +40,11 @@ bool RETileInstance::_DrawInspectorWindow() {
 }
 
 void RETileInstance::DrawNameWidget() {
-    Gui::BeginHorizontal();
+    // The name has a line of its own, so a long one leaves the button on the inspector.
     REUtility::Label(data->Name);
+    Gui::BeginHorizontal();
     REUtility::Label("Polys: " + std::to_string(_GetPolyCountIncludingChildren()));
-    if (Gui::Button("Rename")) {
+    if (InspectorButton("Rename")) {
         Defer([this] {
             const auto dialog = RunEdit::BaseWindow::GetWindow<RunEdit::RenameDialog>();
             dialog->IsTile = true;
@@ -72,22 +73,22 @@ void RETileInstance::DrawButtonsWidget() {
         });
     };
     Gui::BeginHorizontal();
-    if (Gui::Button("+ Powerup")) deferCreate([](RETileData& t) { t.CreateNewPowerup(); });
-    if (Gui::Button("+ Obstacle")) deferCreate([](RETileData& t) { t.CreateNewObstacle(); });
+    if (InspectorButton("+ Powerup")) deferCreate([](RETileData& t) { t.CreateNewPowerup(); });
+    if (InspectorButton("+ Obstacle")) deferCreate([](RETileData& t) { t.CreateNewObstacle(); });
     Gui::EndHorizontal();
     Gui::BeginHorizontal();
-    if (Gui::Button("+ Coin Set")) deferCreate([](RETileData& t) { t.CreateNewCoinSet(); });
-    if (Gui::Button("+ Coin Curve")) deferCreate([](RETileData& t) { t.CreateNewCoinCurve(); });
+    if (InspectorButton("+ Coin Set")) deferCreate([](RETileData& t) { t.CreateNewCoinSet(); });
+    if (InspectorButton("+ Coin Curve")) deferCreate([](RETileData& t) { t.CreateNewCoinCurve(); });
     Gui::EndHorizontal();
     Gui::Space(16.0f);
     Gui::BeginHorizontal();
-    if (Gui::Button("Move Up List") && CurrentParent) MoveUpParentSegmentList(CurrentParent);
-    if (Gui::Button("Move Down List") && CurrentParent) MoveDownParentSegmentList(CurrentParent);
+    if (InspectorButton("Move Up List") && CurrentParent) MoveUpParentSegmentList(CurrentParent);
+    if (InspectorButton("Move Down List") && CurrentParent) MoveDownParentSegmentList(CurrentParent);
     Gui::EndHorizontal();
     Gui::Space(32.0f);
     if (CurrentParent) {
-        if (Gui::Button("Remove Tile From Segment")) RemoveFromParentSegment(CurrentParent);
-    } else if (Gui::Button("Remove Tile From Workspace")) {
+        if (InspectorButton("Remove Tile From Segment")) RemoveFromParentSegment(CurrentParent);
+    } else if (InspectorButton("Remove Tile From Workspace")) {
         RemoveFromWorkspace();
     }
 }
