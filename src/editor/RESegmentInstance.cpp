@@ -50,6 +50,8 @@ void RESegmentInstance::SetTimeUntilNextAllowed(float v) { Change(m_TimeUntilNex
 void RESegmentInstance::SetSegmentLocation(SegmentSpawnLoc v) {
     if (!REUtility::Change(m_SegmentLocation, v)) return;
     m_IsDirty = true;
+    // The inspector's chooser shows the new location, or it would set the old one back.
+    _UpdateGUIWidgets();
     // The tiles behind a hill stand at height 0 until the next refresh, as they always have.
     if (m_RenderParent) BuildTiles();
 }

@@ -7,6 +7,7 @@
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"
 #include "editor/RESettings.h"
+#include "engine/core/FieldTraits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -19,6 +20,16 @@ namespace {
 
 constexpr float kTileLength = 39.99f;
 constexpr const char* kCityStraight = "Env/NewYork/ZIZ_Tile_Straight";
+
+// The template, or none when it is missing or cannot be read (the log says why).
+std::shared_ptr<engine::GameObject> LoadModel(const std::string& path) {
+    try {
+        return engine::Resources::LoadTemplate(path);
+    } catch (const engine::LoadError& e) {
+        ZKDebug::LogError(std::string("RETileInstance: ") + e.what());
+        return nullptr;
+    }
+}
 
 }  // namespace
 
@@ -103,12 +114,12 @@ std::string RETileInstance::GetResourcePathFromType(enCellType type) const {
 void RETileInstance::SetMeshFromType(enCellType type) {
     _RemoveFromScene();
     const std::string path = GetResourcePathFromType(type);
-    std::shared_ptr<engine::GameObject> original = engine::Resources::LoadTemplate(path);
+    std::shared_ptr<engine::GameObject> original = LoadModel(path);
     if (!original) {
         // The tile still shows ground to edit on.
         ZKDebug::LogError("RETileInstance: no model \"" + path + "\" for a " + LevelEnumName(type) + " tile; showing " +
                           kCityStraight);
-        original = engine::Resources::LoadTemplate(kCityStraight);
+        original = LoadModel(kCityStraight);
     }
     if (!original) return;
     engine::GameObject* mesh = engine::Instantiate(original.get());
