@@ -152,18 +152,19 @@ TEST_F(REWorkspaceTest, APickOnATilesModelSelectsItAndAPressOnThePanelsNeverDoes
     auto lone = TileOf(T::Run, "Lone");
     editor->AddToWorkspace(lone);
     editor->UnselectAllObjects();
-    Frames(90);  // the camera settles behind the tile
-    // The middle of the screen, between the panels, looks at the road.
+    // So close that the tile's road, walls and roofs fill the whole view, behind every panel too.
+    Hold("UpArrow", 5.0);
+    Frames(60);
+    const engine::GuiRect hierarchy = RESettings::HierarchyRect();
+    const engine::GuiRect toolbox = RESettings::ToolboxRect();
+    for (const glm::vec2 onPanel : {glm::vec2(hierarchy.x + hierarchy.width / 2.0f, hierarchy.y + hierarchy.height - 20.0f),
+                                    glm::vec2(toolbox.width / 2.0f, toolbox.height - 20.0f)}) {
+        Tap(onPanel);
+        EXPECT_TRUE(editor->SelectedObjects().empty()) << onPanel.x << ", " << onPanel.y;
+    }
     Tap({190, 480});
     ASSERT_EQ(editor->SelectedObjects().size(), 1u);
     EXPECT_EQ(editor->SelectedObjects().front(), lone);
-
-    editor->UnselectAllObjects();
-    Frames(2);
-    // The hierarchy's body, below its rows, over the street behind it.
-    const engine::GuiRect hierarchy = RESettings::HierarchyRect();
-    Tap({hierarchy.x + hierarchy.width / 2.0f, hierarchy.y + hierarchy.height - 20.0f});
-    EXPECT_TRUE(editor->SelectedObjects().empty());
 }
 
 TEST_F(REWorkspaceTest, TriangleCountsArePeaksOfSixTilesAndTheInspectorsGroups) {
