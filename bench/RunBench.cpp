@@ -54,8 +54,10 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-// Frames the bot plays before measuring: the first run starts and the pools fill.
-constexpr int kWarmUpFrames = 60 * 60;
+// Frames the bot plays before measuring: five minutes, so that besides the pools (sized at the
+// scene's start) the things a launch does only once are behind it too: the first routines of
+// each kind, the missing screens logged once, a new installation's first power-up kinds saved.
+constexpr int kWarmUpFrames = 5 * 60 * 60;
 
 // The game as a headless launch sets it up, in its game scene, with the bot playing.
 void StartGame() {
@@ -96,14 +98,16 @@ void BM_BotRunFrame(benchmark::State& state) {
     allocs.reserve(1 << 20);
     int framesPlaying = 0;
     for (auto _ : state) {
+        const bool wasPlaying = GameData::GameState == GameState::Playing;
         const long long before = allocations.load(std::memory_order_relaxed);
         const auto start = std::chrono::steady_clock::now();
         engine::Engine::Frame(kFrame);
         const auto end = std::chrono::steady_clock::now();
         const long long made = allocations.load(std::memory_order_relaxed) - before;
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        // Steady running: a frame of a run under way, not a start, a crash or the menus.
-        if (GameData::GameState == GameState::Playing) {
+        // Steady running: a frame of a run under way from its start to its end, not the frame
+        // a run starts in (which builds the runner), a crash or the menus.
+        if (wasPlaying && GameData::GameState == GameState::Playing) {
             allocs.push_back(static_cast<double>(made));
             ++framesPlaying;
         }

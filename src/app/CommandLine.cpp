@@ -113,7 +113,8 @@ std::string UsageText() {
            "  --fullscreen         start in full screen (F11 toggles)\n"
            "  --internet on|off    what the game sees of the internet (default: checked;\n"
            "                       off when headless)\n"
-           "  --bot                let the bot play; prints each run's score, coins and distance\n"
+           "  --bot                let the bot play; prints each run's score, coins and distance,\n"
+           "                       then the rank and missions reached\n"
            "  --help               show this text\n";
 }
 

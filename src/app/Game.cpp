@@ -136,7 +136,7 @@ int RunGame(const LaunchOptions& options) {
     engine::Prefs::Close();
     // The last frame's screenshot is written at shutdown; the log says why it failed.
     if (status == 0 && engine::RenderSystem::ScreenshotFailed()) status = 1;
-    if (status == 0 && options.bot) std::cout << BotReport::Text() << std::flush;
+    if (status == 0 && options.bot) std::cout << BotReport::Text() << BotReport::ProgressText() << std::flush;
     return status;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/loader/LoaderRegistration.h"
 #include "leveldata/LevelDataRegistration.h"
 #include "menus/MenuRegistration.h"
+#include "progression/ProgressionRegistration.h"
 #include "runner/GamePlayerRegistration.h"
 #include "runner/PlayerPowerupsRegistration.h"
 #include "runner/RunnerRegistration.h"
@@ -30,6 +31,7 @@ void RegisterAllComponents() {
     RegisterLevelDataComponents();
     RegisterWorldComponents();
     RegisterMenuComponents();
+    RegisterProgressionComponents();
     RegisterPlayerPowerupsComponents();
     RegisterRunnerComponents();
     RegisterGamePlayerComponents();

@@ -5,20 +5,27 @@
 #include "foundation/state/GameData.h"
 #include "runner/AnimationSpeedController.h"
 
+void AnimationSpeed::Awake() { noted_ = NoteClips(); }
+
 void AnimationSpeed::Start() {
+    // A clip player that had no clips yet when this woke is read now.
+    if (!noted_) noted_ = NoteClips();
+    AnimationSpeedController::Register(this);
+}
+
+bool AnimationSpeed::NoteClips() {
     engine::Animation* clips = GetComponent<engine::Animation>();
     if (!clips) clips = gameObject()->GetComponentInChildren<engine::Animation>(true);
     m_Animation = clips;
     animationStates.clear();
-    if (clips) {
-        for (int i = 0; i < clips->GetClipCount(); ++i) {
-            const engine::AnimationState* state = clips->GetStateAt(i);
-            // The speed to restore starts as the clip's own, so a slow-down before any normal
-            // frame never freezes the clip.
-            animationStates.push_back({false, state->Name(), state->Speed()});
-        }
+    if (!clips) return false;
+    for (int i = 0; i < clips->GetClipCount(); ++i) {
+        const engine::AnimationState* state = clips->GetStateAt(i);
+        // The speed to restore starts as the clip's own, so a slow-down before any normal
+        // frame never freezes the clip.
+        animationStates.push_back({false, state->Name(), state->Speed()});
     }
-    AnimationSpeedController::Register(this);
+    return !animationStates.empty();
 }
 
 void AnimationSpeed::OnDestroy() { AnimationSpeedController::Unregister(this); }

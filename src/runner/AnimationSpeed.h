@@ -11,8 +11,9 @@ class Animation;
 class AnimationState;
 }  // namespace engine
 
-// Lets the run pause, slow and speed the clips of an animated scene object. On its first frame
-// it notes every clip of its object's clip player and joins the class-wide list the
+// Lets the run pause, slow and speed the clips of an animated scene object. It notes every clip
+// of its object's clip player as it wakes (so an object made at a run's start and first shown
+// mid-run notes nothing then), and on its first frame joins the class-wide list the
 // AnimationSpeedController works through.
 class AnimationSpeed : public engine::Behaviour {
 public:
@@ -22,6 +23,7 @@ public:
         float prevSpeed = 0.0f;
     };
 
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -36,4 +38,8 @@ public:
 
 private:
     engine::AnimationState* StateOf(const InternalAnimationStates& record) const;
+    // Notes the clips of the object's clip player; false when it has none to note yet.
+    bool NoteClips();
+
+    bool noted_ = false;
 };

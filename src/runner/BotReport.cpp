@@ -1,5 +1,7 @@
 #include "runner/BotReport.h"
 
+#include "progression/Mission.h"
+
 std::vector<BotReport::Run> BotReport::finished_;
 BotReport::Run BotReport::current_;
 bool BotReport::underWay_ = false;
@@ -42,5 +44,21 @@ std::string BotReport::Text() {
     }
     if (underWay_) text += "bot run " + std::to_string(finished_.size() + 1) + " (unfinished): " + Figures(current_) + "\n";
     text += "bot total: " + std::to_string(finished_.size()) + " runs, " + Figures(total) + "\n";
+    return text;
+}
+
+std::string BotReport::ProgressText() {
+    std::string text = "bot progress: rank " + std::to_string(Mission::CurrentRank + 1) + ", stars " +
+                       std::to_string(Mission::StarsInRank) + ", multiplier " + std::to_string(Mission::CurrentMultiplier) +
+                       "\n";
+    for (const int slot : {Mission::CurrentMissionA, Mission::CurrentMissionB, Mission::CurrentMissionC}) {
+        if (slot < 0 || slot >= Mission::kMissionCount) {
+            text += "(no mission)\n";
+            continue;
+        }
+        const Mission& mission = *Mission::OneStarMissions()[static_cast<std::size_t>(slot)];
+        text += "\"" + Mission::GenerateDescriptionFromMission(mission) + "\" " +
+                std::to_string(static_cast<long long>(mission.Progress())) + "/" + std::to_string(mission.Goal()) + "\n";
+    }
     return text;
 }

@@ -24,6 +24,9 @@ public:
     // One line per finished run, one for a run cut short by the end of the game, and a total
     // line over the finished runs.
     static std::string Text();
+    // The meta-game as it stands: one line with the rank (numbered from 1), the stars towards
+    // the next and the rank multiplier, then each slot mission's text and progress of its goal.
+    static std::string ProgressText();
 
 private:
     static std::vector<Run> finished_;

@@ -175,6 +175,8 @@ public:
     bool CanUseResurrect() const;
     void SavePlayerData();
     void SaveToPrefs();
+    // Unfinished one-run missions and achievements start again from 0.
+    void ResetOneRunProgress();
     void ResetPlayerData();
     void CleanupPlayerObjects();
     void CheckWhichCharacterUsed();

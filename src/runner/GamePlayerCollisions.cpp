@@ -136,7 +136,7 @@ void GamePlayer::CreateCoinRings(bool fromDeathRocket) {
     const glm::vec3 start(engine::Random::Range(-1.875f, 1.875f), GameData::PlayerPosition.y + 0.4f,
                           GameData::PlayerPosition.z + 25.0f + (fromDeathRocket ? 20.0f : 10.0f));
     stCell* owner = GameData::PlayerTimer >= 0.5f && cell->NeighbourN ? cell->NeighbourN : cell;
-    auto ring = std::make_unique<CoinCircleGenerator>();
+    std::unique_ptr<CoinCircleGenerator> ring = CoinCircleGenerator::Spares().Take();
     CoinCircleGenerator* made = ring.get();
     owner->m_CoinCircles.push_back(std::move(ring));
     made->OnStart(owner, CoinManager.Get(), 7, start);

@@ -8,6 +8,7 @@
 #include "foundation/util/SaturatingAdd.h"
 #include "menus/NMenuManager.h"
 #include "progression/Achievements.h"
+#include "progression/DailyTaskManager.h"
 #include "progression/Mission.h"
 #include "runner/GameCamera.h"
 #include "runner/GamePlayer.h"
@@ -58,8 +59,14 @@ void GamePlayer::KillPlayer(bool forceDeath, engine::Transform* hitObject, bool 
     if (!alreadyDead) GameData::AddDistanceToRun(static_cast<int>(GameData::PlayerTimer * 25.0f));
     if (forceDeath) {
         StopRunRoutines();
+        ResetOneRunProgress();
         ResetPlayerData();
         SaveToPrefs();
+        // An abandoned run's own coins and score count for nothing, but what it did towards
+        // the long missions and achievements stays, as it would had the run ended.
+        Mission::SaveAll();
+        Achievements::SaveAll();
+        if (DailyTaskManager* words = DailyTaskManager::Manager.Get()) words->Save();
         CleanupPlayerObjects();
         return;
     }

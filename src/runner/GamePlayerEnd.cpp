@@ -4,6 +4,8 @@
 #include "foundation/state/GameData.h"
 #include "foundation/util/SaturatingAdd.h"
 #include "menus/NMenuManager.h"
+#include "progression/Achievements.h"
+#include "progression/DailyTaskManager.h"
 #include "progression/Mission.h"
 #include "progression/Tokens.h"
 #include "runner/GameCamera.h"
@@ -17,7 +19,10 @@
 void GamePlayer::SendToDeathMenu() {
     GameData::SavedNumberOfRuns = SaturatingAdd(GameData::SavedNumberOfRuns, 1);
     PlayerData::SetSavedNumberOfRuns(GameData::SavedNumberOfRuns);
+    Achievements::AddExactProgressToAchievements(AchievementType::CollectExactCoins,
+                                                 static_cast<float>(GameData::CoinsCollectedOnRun));
     if (csKorrin* korrin = Korrin()) korrin->StopObstacleSounds();
+    ResetOneRunProgress();
     ResetPlayerData();
     GameData::GameState = GameState::Death;
     currentPlayerState = PlayerState::Dead;
@@ -31,7 +36,10 @@ void GamePlayer::SendToDeathMenu() {
     NMenuManager* menus = NMenuManager::Manager.Get();
     const bool held = GameData::GotMysteryBoxThisRun || GameData::UnlockedSanta;
     if (menus) {
-        if (GameData::HitHighscore) {
+        if (Mission::CompletedAMission) {
+            Mission::CompletedAMission = false;
+            menus->DisplayMissionCompleteMenu(held);
+        } else if (GameData::HitHighscore) {
             menus->DisplayMenuHighScore(held);
         } else {
             menus->OnDeathMenuShow(held);
@@ -68,12 +76,20 @@ void GamePlayer::SavePlayerData() {
     if (distance > PlayerData::FurthestDistance()) PlayerData::SetFurthestDistance(distance);
     PlayerData::SetCoins(SaturatingAdd(PlayerData::Coins(), coins));
     GameData::SetCoinsToSpend(PlayerData::Coins());
+    if (DailyTaskManager* words = DailyTaskManager::Manager.Get()) words->Save();
     SaveToPrefs();
+    Mission::SaveAll();
+    Achievements::SaveAll();
     if (PlayerData::BestScore() < GameData::ScoreThisRun) {
         PlayerData::SetBestScore(GameData::ScoreThisRun);
         GameData::BestScore = static_cast<int>(GameData::ScoreThisRun);
         GameData::HitHighscore = true;
     }
+}
+
+void GamePlayer::ResetOneRunProgress() {
+    Mission::ResetOneRunMissions();
+    Achievements::ResetOneRunAchievements();
 }
 
 void GamePlayer::SaveToPrefs() {

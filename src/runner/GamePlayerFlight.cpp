@@ -95,8 +95,9 @@ void GamePlayer::FinishGlide(float aliveSeconds) {
         menus->HideTapGlider();
         menus->HiderTiltGlider();
     }
-    PlayerData::SetBeenOnHill(true);
-    PlayerData::SetGlided(true);
+    // Saved once: later glides find both set and write (and flush) nothing mid-run.
+    if (!PlayerData::BeenOnHill()) PlayerData::SetBeenOnHill(true);
+    if (!PlayerData::Glided()) PlayerData::SetGlided(true);
     GameAudioController::PlayGliderClose();
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/state/GameData.h"
 #include "menus/NMenuManager.h"
 #include "progression/Achievements.h"
+#include "progression/Mission.h"
 #include "runner/BoostHelicopter.h"
 #include "runner/GameCamera.h"
 #include "runner/GamePlayer.h"
@@ -76,6 +77,7 @@ void GamePlayer::UpdatePlayer() {
     if (m_IsInResurrectionMenu) return;
     if (!GameData::InCutscene) CheckAudio();
     if (currentPlayerState != PlayerState::Dead) {
+        Mission::UpdateCurrentTile();
         CalculateStep();
         if (inPipe) {
             CheckInPipe(previousPlayerPos);

@@ -142,6 +142,14 @@ void GamePlayer::MakeRunObjects() {
         Attach(particles, PlayerTransform.Get());
         particles->SetActive(false);
     }
+    // The board's holder is made with the run's objects and put away until the board comes
+    // out, so bringing it out in the middle of a run makes nothing.
+    if (engine::Transform* model = PlayerTransform.Get()) {
+        boardHolder = engine::GameObject::Create("Hoverboard Holder");
+        boardHolder->transform()->ReserveChildren(model->Children().size());
+        Attach(boardHolder.Get(), model);
+        boardHolder->SetActive(false);
+    }
 }
 
 void GamePlayer::SetupGear() {
@@ -203,10 +211,16 @@ void GamePlayer::SetupHoverboardHolder() {
     if (!boardHolder) boardHolder = engine::GameObject::Create("Hoverboard Holder");
     engine::Transform* holder = boardHolder->transform();
     Attach(boardHolder.Get(), model);
-    // Everything the character carries rides up with it.
-    const std::vector<engine::Transform*> children = model->Children();
-    for (engine::Transform* child : children) {
-        if (child != holder) child->SetParent(holder, true);
+    boardHolder->SetActive(true);
+    // Everything the character carries rides up with it, in its order; each child moved leaves
+    // the model's list, so the next one takes its place there.
+    for (std::size_t i = 0; i < model->Children().size();) {
+        engine::Transform* child = model->Children()[i];
+        if (child == holder) {
+            ++i;
+        } else {
+            child->SetParent(holder, true);
+        }
     }
     holder->SetLocalPosition(glm::vec3(0.0f, 0.1f, 0.0f));
     if (PlayerAnimation* anim = playerAnim.get()) anim->StartHoverboard();

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ void SetShown(const engine::Ref<engine::GameObject>& part, bool shown) {
 
 void Fire(const engine::Ref<engine::ParticleSystem>& flame) {
     if (engine::ParticleSystem* ps = flame.Get()) ps->Play();
+}
+
+void PutOut(const engine::Ref<engine::ParticleSystem>& flame) {
+    if (engine::ParticleSystem* ps = flame.Get()) ps->Stop();
 }
 
 }  // namespace
@@ -71,6 +76,16 @@ void JetpackController::HideJetpack() {
 void JetpackController::Jump() {
     Fire(leftFlame);
     Fire(rightFlame);
+    burnLeft_ = FlameBurnTime;
+}
+
+void JetpackController::Update() {
+    if (burnLeft_ <= 0.0f) return;
+    burnLeft_ -= engine::Time::DeltaTime();
+    if (burnLeft_ > 0.0f) return;
+    // The flames stop feeding; what is already out fades over its own short life.
+    PutOut(leftFlame);
+    PutOut(rightFlame);
 }
 
 void JetpackController::Cleanup() {

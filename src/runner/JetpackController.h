@@ -19,14 +19,17 @@ public:
 class JetpackController : public engine::Behaviour {
 public:
     static constexpr const char* JetpackPath = "Powerups/Jetpack";
+    // How long the flames of one double jump burn: the push of the jump, not the whole flight.
+    static constexpr float FlameBurnTime = 0.4f;
 
     // Loads the jetpack onto the jetpack bone, hidden. A jetpack still held from an earlier
     // set-up of this model is used again.
     void Setup(engine::Transform* playerTransform);
     void ShowJetpack();
     void HideJetpack();
-    // Both flames fire.
+    // Both flames fire for FlameBurnTime, counted again from each double jump.
     void Jump();
+    void Update() override;
     // The runner is torn down: the jetpack goes with it.
     void Cleanup();
     bool IsActive() const { return isActive; }
@@ -40,4 +43,6 @@ public:
 
 private:
     engine::GameObject* CreateJetpack();
+
+    float burnLeft_ = 0.0f;
 };

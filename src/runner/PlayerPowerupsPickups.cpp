@@ -5,7 +5,7 @@
 #include "progression/Achievements.h"
 #include "progression/DailyTaskManager.h"
 #include "progression/Mission.h"
-#include "progression/SantaToken.h"
+#include "progression/TokenCounters.h"
 #include "runner/PlayerPowerups.h"
 
 namespace {
@@ -80,8 +80,7 @@ void PlayerPowerups::TakeDoubleJump() {
 void PlayerPowerups::TakeChristmasPresent() {
     GameAudioController::PlayMysteryCardPickup();
     SantaToken* santa = SantaToken::Instance;
-    if (santa == nullptr || !santa->CanReceive()) return;
-    santa->SetCurrentTokens(santa->CurrentTokens() + 1);
+    if (santa == nullptr || !santa->AddToken()) return;
     if (!santa->CanReceive()) GameData::UnlockedSanta = true;
 }
 

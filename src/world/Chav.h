@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -53,8 +55,12 @@ public:
     const engine::GameObject* ShadowTemplate = nullptr;
     ZKManagedSceneObject m_ShadowObject;
     engine::Transform* m_ShadowTransform = nullptr;
+    // The first renderer of the figure, and every one: a figure is built of many parts, and
+    // switching it off or on switches them all.
     engine::Ref<engine::MeshRenderer> m_Renderer;
+    std::vector<engine::Ref<engine::MeshRenderer>> m_Renderers;
 
 private:
     engine::Transform* Cached();
+    void ShowParts(bool shown);
 };

@@ -8,14 +8,19 @@ engine::Transform* Chav::Cached() {
     if (!_Transform) {
         _Transform = transform();
         m_Renderer = gameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
+        for (engine::MeshRenderer* r : gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            m_Renderers.emplace_back(r);
+        }
     }
     return _Transform;
 }
 
-void Chav::SetObjectActive() {
-    if (engine::MeshRenderer* r = m_Renderer.Get()) r->SetEnabled(true);
-}
+void Chav::SetObjectActive() { ShowParts(true); }
 
-void Chav::SetObjectInactive() {
-    if (engine::MeshRenderer* r = m_Renderer.Get()) r->SetEnabled(false);
+void Chav::SetObjectInactive() { ShowParts(false); }
+
+void Chav::ShowParts(bool shown) {
+    for (const auto& ref : m_Renderers) {
+        if (engine::MeshRenderer* r = ref.Get()) r->SetEnabled(shown);
+    }
 }

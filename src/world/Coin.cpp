@@ -19,6 +19,7 @@ void Coin::Place() {
 }
 
 void Coin::Activate(const glm::vec3& p, engine::GameObject* parent, float offset) {
+    ++outing_;
     Magnetised = false;
     const bool usable = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
     parentObject = parent;

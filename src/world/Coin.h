@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -31,6 +33,9 @@ public:
     void Deactivate(CoinDestroyReason reason);
     void Deactivate() { Deactivate(CoinDestroyReason::DEFAULT); }
     void Reset() { Deactivate(CoinDestroyReason::DEFAULT); }
+    // How many times the coin has been put out. Whoever keeps a coin beyond its outing (a coin
+    // ring) tells by this that the pool has handed it to someone else since.
+    std::uint32_t Outing() const { return outing_; }
 
     glm::quat rotationOffsetQuaternion{1.0f, 0.0f, 0.0f, 0.0f};
     float rotationOffset = 1.0f;
@@ -50,4 +55,6 @@ public:
 private:
     engine::Transform* Cached();
     void Place();
+
+    std::uint32_t outing_ = 0;
 };

@@ -12,22 +12,42 @@
 #include "progression/Mission.h"
 #include "runner/GamePlayer.h"
 #include "world/GameCoinManager.h"
+#include "world/PoolingManager.h"
 #include "world/stCell.h"
 
+CoinCircleGenerator::CoinCircleGenerator() {
+    coins.reserve(static_cast<std::size_t>(coinsInCircle));
+    outings_.reserve(static_cast<std::size_t>(coinsInCircle));
+}
+
 CoinCircleGenerator::~CoinCircleGenerator() { Release(); }
+
+SpareList<CoinCircleGenerator>& CoinCircleGenerator::Spares() {
+    static SpareList<CoinCircleGenerator> spares;
+    return spares;
+}
+
+const engine::GameObject* CoinCircleGenerator::HolderTemplate() {
+    static const std::shared_ptr<engine::GameObject> holder = engine::GameObject::CreateTemplate("CoinRing");
+    return holder.get();
+}
 
 void CoinCircleGenerator::OnStart(stCell* cell, GameCoinManager* coinManager, int amount, const glm::vec3& p) {
     cell_ = cell;
     coinsInCircle = amount;
-    engine::GameObject* holder = engine::GameObject::Create("CoinRing");
+    pooledHolder = PoolingManager::Create(HolderTemplate(), p);
+    // Without a pool manager (tests of the ring alone) the ring makes its own holder.
+    engine::GameObject* holder = pooledHolder ? pooledHolder.sceneObject() : engine::GameObject::Create("CoinRing");
     holder->transform()->SetPosition(p);
     coinHolder = holder;
     coinHolderTran = holder->transform();
     coins.clear();
+    outings_.clear();
     for (int i = 0; coinManager && i < amount; ++i) {
         Coin* c = coinManager->SpawnCoin(p);
         if (!c) break;
         coins.emplace_back(c);
+        outings_.push_back(c->Outing());
         if (cell) cell->m_Coins.emplace_back(c);
         c->transform()->SetParent(coinHolderTran, true);
     }
@@ -52,9 +72,13 @@ void CoinCircleGenerator::OnUpdate() {
         }
     }
     const std::size_t n = coins.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        MoveAtAngle(coins[i].Get(), 360.0f / static_cast<float>(n) * static_cast<float>(i));
-    }
+    for (std::size_t i = 0; i < n; ++i) MoveAtAngle(Own(i), 360.0f / static_cast<float>(n) * static_cast<float>(i));
+}
+
+Coin* CoinCircleGenerator::Own(std::size_t i) const {
+    Coin* c = i < coins.size() ? coins[i].Get() : nullptr;
+    if (!c || !c->IsActive || i >= outings_.size() || c->Outing() != outings_[i]) return nullptr;
+    return c;
 }
 
 void CoinCircleGenerator::MoveAtAngle(Coin* c, float angle) {
@@ -83,8 +107,8 @@ void CoinCircleGenerator::CollectAllCoins() {
     if (paidOut_) return;
     paidOut_ = true;
     for (std::size_t i = 0; i < coins.size(); ++i) {
-        Coin* c = coins[i].Get();
-        if (!c || !c->IsActive) continue;
+        Coin* c = Own(i);
+        if (!c) continue;
         GameData::AddCoinsToRun(c->MonetaryValue);
         if (GamePlayer::GamePlayerPlayerState() == PlayerState::Flying) {
             Mission::AddProgressToMissions(MissionType::CollectCoinsWithGlider, static_cast<float>(c->MonetaryValue));
@@ -102,14 +126,21 @@ void CoinCircleGenerator::CollectAllCoins() {
 
 void CoinCircleGenerator::Release() {
     GameCoinManager* manager = GameCoinManager::GetInstance();
-    for (auto& ref : coins) {
-        Coin* c = ref.Get();
-        if (!c) continue;
-        // The coins belong to the pool, not to the ring: they must outlive its holder.
-        c->transform()->SetParent(manager ? manager->transform() : nullptr, true);
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        // The coins belong to the pool, not to the ring: they must outlive its holder. Those
+        // already back in the pool are under it.
+        if (Coin* c = Own(i)) c->transform()->SetParent(manager ? manager->transform() : nullptr, true);
     }
-    if (engine::GameObject* holder = coinHolder.Get()) engine::Destroy(holder);
+    if (pooledHolder) {
+        PoolingManager::Recycle(pooledHolder);
+    } else if (engine::GameObject* holder = coinHolder.Get()) {
+        engine::Destroy(holder);
+    }
+    pooledHolder = ZKManagedSceneObject();
     coinHolder.Reset();
     coinHolderTran = nullptr;
+    coins.clear();
+    outings_.clear();
+    cell_ = nullptr;
     active = false;
 }

@@ -31,6 +31,14 @@ void GameCoinManager::CreateCoins(int maxCoins) {
     }
 }
 
+void GameCoinManager::ReserveCoins(int total) {
+    const int have = static_cast<int>(Coins.size() + InactiveCoins.size());
+    if (total > have) CreateCoins(total - have);
+    const std::size_t all = std::max(static_cast<std::size_t>(std::max(total, 0)), Coins.size() + InactiveCoins.size());
+    Coins.reserve(all);
+    InactiveCoins.reserve(all);
+}
+
 Coin* GameCoinManager::SpawnCoin(const glm::vec3& pos, engine::GameObject* parentObject) {
     // A coin destroyed from outside the pool is dropped from the free list, never handed out.
     while (!InactiveCoins.empty() && !InactiveCoins.front()) InactiveCoins.erase(InactiveCoins.begin());
@@ -58,6 +66,8 @@ void GameCoinManager::DestroyCoin(Coin* coin, CoinDestroyReason reason) {
         return;
     }
     coin->Deactivate(reason);
+    // Back under the pool: a coin left on a ring's holder would turn with it once out again.
+    coin->transform()->SetParent(transform(), true);
     if (auto it = std::find(Coins.begin(), Coins.end(), ref); it != Coins.end()) Coins.erase(it);
     InactiveCoins.push_back(ref);
 }

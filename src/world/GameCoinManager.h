@@ -31,6 +31,8 @@ public:
 
     // Makes maxCoins more free coins.
     void CreateCoins(int maxCoins);
+    // Makes free coins until the pool holds `total`, with room in both lists for all of them.
+    void ReserveCoins(int total);
     Coin* SpawnCoin(float x, float y, float z) { return SpawnCoin(glm::vec3(x, y, z)); }
     // The front free coin put out at pos (relative to the parent, which it then follows); none
     // only when no coin can be made (no coin template).

@@ -13,8 +13,28 @@
 #include "world/SmashObstacle.h"
 #include "world/stCell.h"
 
-KXObstacle::KXObstacle(ZKManagedSceneObject mesh, const KXObstacleDefinition* definition, stCell* cell)
-    : ObstacleDefinition(definition), ObjectMesh(std::move(mesh)), m_ParentCell(cell) {
+KXObstacle::KXObstacle(ZKManagedSceneObject mesh, const KXObstacleDefinition* definition, stCell* cell) {
+    Place(std::move(mesh), definition, cell);
+}
+
+SpareList<KXObstacle>& KXObstacle::Spares() {
+    static SpareList<KXObstacle> spares;
+    return spares;
+}
+
+void KXObstacle::Place(ZKManagedSceneObject mesh, const KXObstacleDefinition* definition, stCell* cell) {
+    ObstacleDefinition = definition;
+    ObjectMesh = std::move(mesh);
+    m_ParentCell = cell;
+    m_AudioSource.Reset();
+    m_PingPong = false;
+    m_CurrentMovementNode = 1;
+    m_CurrentRotationNode = 1;
+    m_CachedTransform = nullptr;
+    m_AnimationPosition = m_AnimationRotation = glm::vec3(0.0f);
+    canMove = true;
+    m_ObjectCollider.Reset();
+    faultRaised_ = false;
     engine::GameObject* object = ObjectMesh.sceneObject();
     if (!object || !ObstacleDefinition || !m_ParentCell) return;
     m_CachedTransform = object->transform();
@@ -29,9 +49,9 @@ KXObstacle::KXObstacle(ZKManagedSceneObject mesh, const KXObstacleDefinition* de
     ApplyOverrides(object);
     StartIdleSound(object);
     m_ObjectCollider = object->GetComponentInChildren<engine::BoxCollider>(true);
-    // Hidden until the runner comes near; one placed near already shows at once, so the
-    // backdrop track behind the menus (where no obstacle is stepped) shows its obstacles too.
-    object->SetActive(DistanceToRunner() < ShowDistance);
+    // Hidden until the runner comes near. Behind the menus no obstacle is stepped, so the
+    // backdrop track stays bare of them until a run starts.
+    object->SetActive(false);
     canMove = true;
     AudioManager::SFXMuted ? Mute() : UnMute();
 }
@@ -68,7 +88,11 @@ void KXObstacle::StartIdleSound(engine::GameObject* object) {
 }
 
 void KXObstacle::OnUpdate() {
-    if (!ObjectMesh.GetSlot()) throw std::runtime_error("Obstacle was created without any mesh data!");
+    if (!ObjectMesh.GetSlot()) {
+        if (faultRaised_) return;
+        faultRaised_ = true;
+        throw std::runtime_error("Obstacle was created without any mesh data!");
+    }
     if (!m_CachedTransform || !ObjectMesh) return;
     engine::GameObject* object = ObjectMesh.sceneObject();
     if (DistanceToRunner() < ShowDistance && !object->ActiveSelf()) object->SetActive(true);
@@ -79,8 +103,8 @@ void KXObstacle::OnUpdate() {
     }
     if (d.RotationActivationDistance > DistanceToRunner() && canMove) {
         if (RotationCount() >= 2) {
-            if (d.NodeWrapMode != KXObstacleDefinition::WrapOnce) WrapModeError();
-            RotateOnce(engine::Time::DeltaTime());
+            if (d.NodeWrapMode == KXObstacleDefinition::WrapOnce) RotateOnce(engine::Time::DeltaTime());
+            else WrapModeFault();
         }
         m_CachedTransform->SetRotation(engine::Transform::Euler(m_AnimationRotation));
     }
@@ -92,11 +116,13 @@ void KXObstacle::MoveAlongNodes() {
         case KXObstacleDefinition::WrapPingPong: MovePingPong(dt); break;
         case KXObstacleDefinition::WrapLoop: MoveLoop(dt); break;
         case KXObstacleDefinition::WrapOnce: MoveOnce(dt); break;
-        default: WrapModeError();
+        default: WrapModeFault();
     }
 }
 
-void KXObstacle::WrapModeError() const {
+void KXObstacle::WrapModeFault() {
+    if (faultRaised_) return;
+    faultRaised_ = true;
     throw std::runtime_error("Wrap mode not set correctly for obstacle (" + ObjectMesh.name() + ")");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "world/KXObstacleDefinition.h"
+#include "world/SpareList.h"
 #include "world/ZKManagedSceneObject.h"
 
 class stCell;
@@ -20,11 +21,19 @@ public:
     static constexpr float ShowDistance = 200.0f;
 
     KXObstacle(ZKManagedSceneObject mesh, const KXObstacleDefinition* definition, stCell* cell);
+    // A blank obstacle kept for reuse; Place makes it a new one.
+    KXObstacle() = default;
     KXObstacle(const KXObstacle&) = delete;
     KXObstacle& operator=(const KXObstacle&) = delete;
 
+    // Released obstacles kept for the next cells' dressing.
+    static SpareList<KXObstacle>& Spares();
+    // Builds the obstacle afresh around the instance, placed and hidden, as construction does.
+    void Place(ZKManagedSceneObject mesh, const KXObstacleDefinition* definition, stCell* cell);
+
     // One frame of the run. Authoring faults of the level data (no instance, a wrap mode the
-    // nodes cannot use) are raised as errors to the caller.
+    // nodes cannot use) are raised as errors to the caller, once per placement: afterwards the
+    // faulty step is left out, so one broken obstacle costs no more than one report.
     void OnUpdate();
     void Mute();
     void UnMute();
@@ -72,8 +81,11 @@ private:
     static bool StepToward(glm::vec3& value, const glm::vec3& target, float distance);
     void TurnToward(int index, float dt);
     void SnapRotation(int index);
-    [[noreturn]] void WrapModeError() const;
+    // Raises the wrap-mode error the first time; after that the step is just left out.
+    void WrapModeFault();
     float DistanceToRunner() const;
     int PositionCount() const;
     int RotationCount() const;
+
+    bool faultRaised_ = false;
 };

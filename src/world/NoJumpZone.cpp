@@ -17,12 +17,20 @@ void NoJumpZone::Start() {
     registered_ = true;
     cachedObject_ = gameObject();
     cachedTransform_ = transform();
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        engine::World::Get().AddUnloadHook(&NoJumpZone::ForgetScene);
-    }
+    HookSceneUnload();
     _JumpZones.emplace_back(this);
+}
+
+void NoJumpZone::ReserveZones(std::size_t count) {
+    HookSceneUnload();
+    _JumpZones.reserve(count);
+}
+
+void NoJumpZone::HookSceneUnload() {
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    engine::World::Get().AddUnloadHook(&NoJumpZone::ForgetScene);
 }
 
 bool NoJumpZone::IsVectorInZone(const glm::vec3& position) const {

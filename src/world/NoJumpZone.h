@@ -15,6 +15,8 @@ public:
     static bool IsInNoJumpZone(const glm::vec3& position);
     static const std::vector<engine::Ref<NoJumpZone>>& JumpZones() { return _JumpZones; }
     static void ClearZones() { _JumpZones.clear(); }
+    // Room for this many zones, so the zones of pooled obstacles register without making any.
+    static void ReserveZones(std::size_t count);
 
     void Start() override;
     // Strictly inside this zone's ball.
@@ -24,6 +26,7 @@ public:
 
 private:
     static void ForgetScene(int sceneId);
+    static void HookSceneUnload();
 
     static inline std::vector<engine::Ref<NoJumpZone>> _JumpZones;
     engine::Ref<engine::GameObject> cachedObject_;

@@ -45,6 +45,14 @@ bool PoolingManager::GetIsOneInPool(const engine::GameObject* templateObject) {
     return false;
 }
 
+void PoolingManager::Reserve(const engine::GameObject* templateObject, std::size_t count) {
+    PoolingManager* manager = Manager.Get();
+    if (!manager || !templateObject) return;
+    ManagedObjectPool& pool = manager->m_ManagedObjectPools[templateObject];
+    pool.Objects.reserve(count);
+    while (pool.Objects.size() < count) manager->CreateNewTemplateInPool(templateObject);
+}
+
 void PoolingManager::Recycle(const ZKManagedSceneObject& handle) {
     if (PoolingManager* manager = Manager.Get()) {
         manager->DestroyManagedSceneObject(handle);

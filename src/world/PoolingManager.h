@@ -36,6 +36,9 @@ public:
                                        const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     static ZKManagedSceneObject CreateRandom(const std::vector<const engine::GameObject*>& templates);
     static bool GetIsOneInPool(const engine::GameObject* templateObject);
+    // Grows the template's pool to at least `count` instances (the new ones free), so that
+    // handing out that many at once later makes none.
+    static void Reserve(const engine::GameObject* templateObject, std::size_t count);
     // A stale, free or empty handle is ignored.
     static void Recycle(const ZKManagedSceneObject& handle);
     static void Recycle(engine::GameObject* sceneObject);

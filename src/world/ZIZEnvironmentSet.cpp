@@ -54,3 +54,43 @@ ZIZEnvironmentAssetData* NY::GetBridge(enCellType type) {
         default: return Bridge;
     }
 }
+
+std::vector<ZIZEnvironmentAssetData*> NY::RecordsFor(enCellType type) {
+    using Type = enCellType;
+    switch (type) {
+        case Type::StartTile: return {StartTile, StartTileFirst};
+        case Type::Run: {
+            std::vector<Asset*> both = StraightTiles;
+            both.insert(both.end(), GliderTiles.begin(), GliderTiles.end());
+            return both;
+        }
+        case Type::Small_Bridge:
+        case Type::Park_Gate:
+        case Type::Park_Underpass_End:
+        case Type::TutorialEnd: return StraightTiles;
+        case Type::Hill_Down: return HillTiles;
+        case Type::Mega_Ramp: return MegaRampTiles;
+        case Type::Mega_Ramp_Start: return MegaRampStartTiles;
+        case Type::Tunnel_Start:
+        case Type::Tunnel: return {Straight1};
+        case Type::Bridge:
+        case Type::Bridge_Left_Lane:
+        case Type::Bridge_Right_Lane:
+        case Type::Bridge_Middle_Lane:
+        case Type::Bridge_Two_Lane: return {GetBridge(type)};
+        case Type::Broken_Bridge: return {BrokenBridge};
+        case Type::Broken_Bridge_Center: return {BrokenBridgeCenter};
+        case Type::Broken_Bridge_Left: return {BrokenBridgeLeft};
+        case Type::Broken_Bridge_Right: return {BrokenBridgeRight};
+        case Type::RoadBridge: return {RoadBridge};
+        case Type::Underpass_Start: return {CityUnderPassStart};
+        case Type::City_Underpass_End: return {CityUnderpassEnd};
+        case Type::Underpass_Tile: return {CityUnderpassTile};
+        case Type::City_Bridge_Start: return {CityBridgeStart};
+        case Type::City_Bridge_End: return {CityBridgeEnd};
+        case Type::Half_Pipe:
+        case Type::Half_Pipe_End:
+        case Type::AreaTransition: return {};
+    }
+    return {};
+}

@@ -54,6 +54,9 @@ public:
         static void Initialize();
         static Asset* _Asset(const char* path);
         static Asset* GetBridge(enCellType type);
+        // Every record a cell of this type may take its model from, in any sub-theme and
+        // flight state; none for the types without a model of their own.
+        static std::vector<Asset*> RecordsFor(enCellType type);
         static Asset* GetGate() { return Straight1; }
 
     private:

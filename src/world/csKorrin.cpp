@@ -12,9 +12,12 @@
 #include "leveldata/ZKTileLoader.h"
 #include "menus/DrawingSettings.h"
 #include "menus/NMenuManager.h"
+#include "progression/CardRewardsManager.h"
 #include "progression/Mission.h"
 #include "runner/GamePlayer.h"
+#include "world/CoinCircleGenerator.h"
 #include "world/GameCoinManager.h"
+#include "world/KXObstacle.h"
 #include "world/KXSegmentManager.h"
 #include "world/KXTrashDumperManager.h"
 #include "world/stCell.h"
@@ -49,7 +52,26 @@ void csKorrin::Awake() {
 }
 
 void csKorrin::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    if (Instance.Get() != this) return;
+    Instance.Reset();
+    EndRunWithTheScene();
+}
+
+void csKorrin::EndRunWithTheScene() {
+    // The track goes with the scene (the editor's test start loads it again mid-run): nothing
+    // of the run may keep pointing into it, and the scene loaded next starts in the menus, not
+    // in a run whose track is gone.
+    DestroyAllCells();
+    KXObstacle::Spares().Clear();
+    CoinCircleGenerator::Spares().Clear();
+    GameData::PlayerCurrentCell = nullptr;
+    GameData::TileForceSpawnList.clear();
+    GameData::GameState = GameState::MainMenu;
+    GameData::IsPaused = false;
+    GameData::IsSuperBoosting = false;
+    GameData::SpawnFlightTiles = false;
+    GameData::SpawnFlightTiles2 = false;
+    GameData::SpawnBoostTiles = false;
 }
 
 void csKorrin::Start() {
@@ -58,6 +80,7 @@ void csKorrin::Start() {
     DrawingSettings::DetectDimensions();
     Mission::LoadAll();
     Mission::UpdateCurrentMissionSet();
+    CardRewardsManager::CreateForScene();
     if (GameCoinManager* coins = m_CoinManager.Get()) coins->CreateCoins(200);
     if (!PlayerData::CompletedTutorial()) GameData::CurrentSubTheme = enCellSubTheme::Tutorial;
     GameData::SpawnFlightTiles = false;
@@ -71,6 +94,7 @@ void csKorrin::Start() {
     for (int i = 0; i < 10; ++i) CreateBuses();
     for (int i = 0; i < 3; ++i) CreateInitialObstacles();
     CreatePowerups();
+    SizeTrackPools();
     startedUp_ = true;
 }
 

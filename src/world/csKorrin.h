@@ -23,9 +23,11 @@
 #include "world/KorrinThemePack.h"
 #include "world/MenuCameraTransforms.h"
 #include "world/PowerUpType.h"
+#include "world/SpareList.h"
 #include "world/ZKManagedSceneObject.h"
 #include "world/enCellDir.h"
 #include "world/enCellSubTheme.h"
+#include "world/enCellType.h"
 
 class GamePlayer;
 class GameCoinManager;
@@ -101,6 +103,8 @@ public:
     // One of the four colours of a bus kind, drawn afresh each call; none for other kinds.
     const engine::GameObject* GetRandomBus(KXObstacleType type);
     const engine::GameObject* GetObstacleTemplate(KXObstacleType type);
+    // Every template the kind may take: the four colours of a bus kind, or its one template.
+    std::vector<const engine::GameObject*> GetObstacleTemplates(KXObstacleType type);
     const engine::GameObject* GetPowerupTemplate(PowerUpType type);
     PowerUpType GetRandomPowerupIndexFromArray() const;
     // A coin from the coin pool riding on the obstacle's object, pos being its offset from it.
@@ -110,6 +114,14 @@ public:
     void CreateBuses();
     void CreateInitialObstacles();
     void CreatePowerups();
+    // Then every pool grown to what the loaded level can put on the live track at once (cells,
+    // obstacles, tile models, clouds, pick-ups, coins, coin rings), so a run makes none.
+    void SizeTrackPools();
+
+    // A cell for the track: a released one made new, or a new one.
+    std::unique_ptr<stCell> MakeCell(const glm::vec3& position, enCellDir direction, enCellType type, stCell* previous);
+    // Releases the live cell at the index, takes it off the list and keeps it for reuse.
+    void RetireCell(std::size_t index);
 
     // The main camera's moves for the menus and the runner. A new move ends the one under way.
     void ApplyCameraTransform(const CutsceneCameraTransform& pose, float time = 0.5f);
@@ -143,8 +155,8 @@ public:
     virtual float RunnerBoostMultiplier() const;
     // While the daily word is in the scene and handing out letters.
     virtual bool DailyWordHandsOutLetters() const;
-    // The daily word does not place letter pickups of its own yet.
-    virtual void SpawnDailyWordLetter(stCell* /*cell*/, const glm::vec3& /*pos*/) {}
+    // Hands a letter spot to the daily word, which places its next letter there.
+    virtual void SpawnDailyWordLetter(stCell* cell, const glm::vec3& pos);
 
     float timeSincePowerupSpawned = 0.0f;
     std::array<PowerUpType, 3> randomPowerupsForSpawn{PowerUpType::Magnet, PowerUpType::ScoreMultiplier,
@@ -170,6 +182,7 @@ private:
     const engine::GameObject* TileModelFor(stCell* cell);
     void AfterTileModel(stCell* cell, enCellSubTheme before);
     bool LoadLevelData();
+    void EndRunWithTheScene();
     void FrameOfRun();
     void SetBarExternal();
     void KeepScreenAwake();
@@ -177,6 +190,7 @@ private:
     void ReadTestSpeedKeys();
 
     bool startedUp_ = false;
+    SpareList<stCell> spareCells_;
     std::vector<engine::Collider*> overlaps_;
     engine::TweenHandle cameraMove_;
     engine::TweenHandle cameraTurn_;

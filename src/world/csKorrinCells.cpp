@@ -10,7 +10,7 @@ void csKorrin::CreateCells() {
     GameData::CurrentTheme = enCellTheme::NewYork;
     GameData::ThemeChangeTimer = 30.0f;
     ZIZEnvironmentManager::Instance().LoadEnvironment(GameData::CurrentTheme);
-    m_cells.push_back(std::make_unique<stCell>(glm::vec3(0.0f), enCellDir::North, enCellType::StartTile, nullptr));
+    m_cells.push_back(MakeCell(glm::vec3(0.0f), enCellDir::North, enCellType::StartTile, nullptr));
     HollywoodPack.SkyboxMaterial.Apply();
     if (GameData::CurrentSubTheme != enCellSubTheme::Tutorial) GameData::TileSpawnList.push_back(&ZKTile::StraightEmpty());
     CreateNewCellsIfNeeded(true);

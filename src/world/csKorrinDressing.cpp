@@ -151,7 +151,9 @@ void csKorrin::CreateObstacles(stCell* cell) {
         ZKManagedSceneObject mesh = CreateMeshForObstacleType(definition.Type);
         if (!mesh) continue;
         engine::GameObject* object = mesh.sceneObject();
-        cell->m_ObstacleList.push_back(std::make_unique<KXObstacle>(std::move(mesh), &definition, cell));
+        std::unique_ptr<KXObstacle> obstacle = KXObstacle::Spares().Take();
+        obstacle->Place(std::move(mesh), &definition, cell);
+        cell->m_ObstacleList.push_back(std::move(obstacle));
         for (const glm::vec3& point : definition.CoinLocations) CreateCoinsFromObstacle(cell, object, point);
     }
 }

@@ -41,6 +41,10 @@ bool csKorrin::DailyWordHandsOutLetters() const {
     return DailyTaskManager::Manager && DailyTaskManager::SpawningLetters;
 }
 
+void csKorrin::SpawnDailyWordLetter(stCell* cell, const glm::vec3& pos) {
+    if (DailyTaskManager* words = DailyTaskManager::Manager.Get()) words->SpawnLetter(cell, pos);
+}
+
 void csKorrin::CreatePowerups(stCell* cell) {
     if (!cell || !cell->TileDefinition) return;
     for (ZKPowerupDefinition& spot : cell->TileDefinition->Powerups) {

@@ -10,14 +10,9 @@ namespace {
 
 // Releases and removes, from the last cell to the first, every cell the test picks.
 template <class Pick>
-void ReleaseCells(std::vector<std::unique_ptr<stCell>>& cells, Pick pick) {
-    for (std::size_t i = cells.size(); i-- > 0;) {
-        stCell* cell = cells[i].get();
-        if (!pick(cell)) continue;
-        cell->Release();
-        // The run state must not keep pointing at a cell that is gone.
-        if (GameData::PlayerCurrentCell == cell) GameData::PlayerCurrentCell = nullptr;
-        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i));
+void ReleaseCells(csKorrin& korrin, Pick pick) {
+    for (std::size_t i = korrin.m_cells.size(); i-- > 0;) {
+        if (pick(korrin.m_cells[i].get())) korrin.RetireCell(i);
     }
 }
 
@@ -35,7 +30,7 @@ void csKorrin::ClearUninitilized() {
     GameData::TileSpawnList.clear();
     KXTrashDumperManager::Release();
     stCell* kept = KeptCell(m_cells);
-    ReleaseCells(m_cells, [kept](stCell* cell) { return cell != kept && !cell->HasInitialized; });
+    ReleaseCells(*this, [kept](stCell* cell) { return cell != kept && !cell->HasInitialized; });
     GameData::TileSpawnList.clear();
     CreateNewCellsIfNeeded(true);
 }
@@ -47,7 +42,7 @@ void csKorrin::DestroyAndCreate() {
     GameData::TileSpawnList.clear();
     KXTrashDumperManager::Release();
     stCell* kept = KeptCell(m_cells);
-    ReleaseCells(m_cells, [kept](stCell* cell) { return cell != kept; });
+    ReleaseCells(*this, [kept](stCell* cell) { return cell != kept; });
     GameData::TileSpawnList.clear();
     GameData::TileSpawnList.push_back(&ZKTile::StraightEmpty());
     CreateNewCellsIfNeeded(true);
@@ -58,7 +53,7 @@ void csKorrin::CreateResurrectionCells() {
     const enCellTheme theme = old ? old->CellTheme : GameData::CurrentTheme;
     DestroyAllCells();
     GameData::TileSpawnList.clear();
-    auto first = std::make_unique<stCell>(glm::vec3(0.0f), enCellDir::North, enCellType::Run, nullptr);
+    std::unique_ptr<stCell> first = MakeCell(glm::vec3(0.0f), enCellDir::North, enCellType::Run, nullptr);
     first->CellTheme = theme;
     m_cells.push_back(std::move(first));
     GameData::TileSpawnList.push_back(&ZKTile::StraightEmpty());
@@ -69,7 +64,7 @@ void csKorrin::CreateResurrectionCells() {
 void csKorrin::DestroyAllCells() {
     GameData::TileSpawnList.clear();
     KXTrashDumperManager::Release();
-    ReleaseCells(m_cells, [](stCell*) { return true; });
+    ReleaseCells(*this, [](stCell*) { return true; });
     m_cells.clear();
 }
 

@@ -58,10 +58,7 @@ void csKorrin::CreateNewCellsIfNeeded(bool ForceCreate) {
     const bool due = current >= 1 && GameData::PlayerTimer > 0.5f;
     if ((!ForceCreate && !due) || m_cells.empty()) return;
     if (!ForceCreate) {
-        for (int i = current - 1; i >= 0; --i) {
-            m_cells[static_cast<std::size_t>(i)]->Release();
-            m_cells.erase(m_cells.begin() + i);
-        }
+        for (int i = current - 1; i >= 0; --i) RetireCell(static_cast<std::size_t>(i));
     }
     const std::size_t count = m_cells.size();
     CreateNextCell(m_cells.back().get(), static_cast<int>(count));
@@ -81,7 +78,7 @@ bool csKorrin::CreateNextCell(stCell* previous, int /*cellCount*/) {
             position.y -= HillDrop;
             GameData::tileOffsetY -= HillDrop;
         }
-        auto cell = std::make_unique<stCell>(position, previous->CellDirection, tile->Type, previous);
+        std::unique_ptr<stCell> cell = MakeCell(position, previous->CellDirection, tile->Type, previous);
         cell->TileDefinition = tile;
         cell->CellTheme = GameData::CurrentTheme;
         Link(*previous, *cell);

@@ -18,9 +18,10 @@ struct BusColours {
 
 }  // namespace
 
-const engine::GameObject* csKorrin::GetRandomBus(KXObstacleType type) {
-    KorrinObstacles& o = Obstacles;
-    BusColours set{};
+namespace {
+
+// The colours of a bus kind; none for any other kind.
+bool ColoursOf(KorrinObstacles& o, KXObstacleType type, BusColours& set) {
     switch (type) {
         case Kind::BUS: set = {{&o.SceneryBus, &o.SceneryBusBlue, &o.SceneryBusYellow, &o.SceneryBusRed}}; break;
         case Kind::BENDY_BUS:
@@ -45,9 +46,30 @@ const engine::GameObject* csKorrin::GetRandomBus(KXObstacleType type) {
             set = {{&o.SceneryBusBendyFive, &o.SceneryBusBendyFiveBlue, &o.SceneryBusBendyFiveYellow,
                     &o.SceneryBusBendyFiveRed}};
             break;
-        default: return nullptr;
+        default: return false;
     }
+    return true;
+}
+
+}  // namespace
+
+const engine::GameObject* csKorrin::GetRandomBus(KXObstacleType type) {
+    BusColours set{};
+    if (!ColoursOf(Obstacles, type, set)) return nullptr;
     return set.colours[engine::Random::Range(0, 4)]->Get();
+}
+
+std::vector<const engine::GameObject*> csKorrin::GetObstacleTemplates(KXObstacleType type) {
+    BusColours set{};
+    if (!ColoursOf(Obstacles, type, set)) {
+        const engine::GameObject* one = GetObstacleTemplate(type);
+        return one ? std::vector<const engine::GameObject*>{one} : std::vector<const engine::GameObject*>{};
+    }
+    std::vector<const engine::GameObject*> out;
+    for (TemplateAsset* colour : set.colours) {
+        if (const engine::GameObject* t = colour->Get()) out.push_back(t);
+    }
+    return out;
 }
 
 const engine::GameObject* csKorrin::GetObstacleTemplate(KXObstacleType type) {

@@ -1,9 +1,11 @@
 #include "world/stCell.h"
 
 #include <cmath>
+#include <exception>
 
 #include "engine/random/Random.h"
 #include "foundation/state/GameData.h"
+#include "foundation/util/ZKDebug.h"
 #include "progression/DailyTaskManager.h"
 #include "world/Clouds.h"
 #include "world/GameCoinManager.h"
@@ -11,6 +13,31 @@
 
 stCell::stCell(const glm::vec3& cellPosition, enCellDir cellDirection, enCellType cellType, stCell* previous)
     : CellPosition(cellPosition), CellDirection(cellDirection), CellType(cellType), id(idIndex++), previous_(previous) {
+    RollClouds();
+}
+
+stCell::~stCell() { Unlink(); }
+
+void stCell::Unlink() {
+    for (stCell* other : {NeighbourN, NeighbourS, NeighbourE, NeighbourW, previous_}) {
+        if (!other) continue;
+        for (stCell** link : {&other->NeighbourN, &other->NeighbourS, &other->NeighbourE, &other->NeighbourW,
+                              &other->previous_}) {
+            if (*link == this) *link = nullptr;
+        }
+    }
+    NeighbourN = NeighbourS = NeighbourE = NeighbourW = previous_ = nullptr;
+}
+
+void stCell::Reserve(const Capacity& room) {
+    m_Coins.reserve(room.coins);
+    m_ObstacleList.reserve(room.obstacles);
+    PowerUps.reserve(room.powerUps);
+    m_Clouds.reserve(room.clouds);
+    m_CoinCircles.reserve(room.rings);
+}
+
+void stCell::RollClouds() {
     // Without a cloud spawner in the scene there is nothing to roll for.
     for (int place = 0; place < 6 && Clouds::m_Instance; ++place) {
         if (engine::Random::Range(0, 100) > CloudChance) continue;
@@ -19,18 +46,34 @@ stCell::stCell(const glm::vec3& cellPosition, enCellDir cellDirection, enCellTyp
     }
 }
 
-stCell::~stCell() {
-    for (stCell* other : {NeighbourN, NeighbourS, NeighbourE, NeighbourW, previous_}) {
-        if (!other) continue;
-        for (stCell** link : {&other->NeighbourN, &other->NeighbourS, &other->NeighbourE, &other->NeighbourW,
-                              &other->previous_}) {
-            if (*link == this) *link = nullptr;
-        }
-    }
+void stCell::Reuse(const glm::vec3& cellPosition, enCellDir cellDirection, enCellType cellType, stCell* previous) {
+    Release();
+    Unlink();
+    TileDefinition = nullptr;
+    CellPosition = cellPosition;
+    CellDirection = cellDirection;
+    CellDirectionSecondary = CellDirectionTertiary = enCellDir::None;
+    CellType = cellType;
+    CheckedForMission = false;
+    CellTheme = enCellTheme::NewYork;
+    Visited = RezUsedOnCell = false;
+    id = idIndex++;
+    HasInitialized = HasInitializedObstacles = HasInitializedPowerups = false;
+    InsertionCellSetType = CellSetType::NONE;
+    previous_ = previous;
+    RollClouds();
 }
 
 void stCell::OnUpdate() {
-    for (std::size_t i = m_ObstacleList.size(); i-- > 0;) m_ObstacleList[i]->OnUpdate();
+    for (std::size_t i = m_ObstacleList.size(); i-- > 0;) {
+        // An authoring fault in the level data is reported and that obstacle left as it stands;
+        // the rest of the track and of the frame go on.
+        try {
+            m_ObstacleList[i]->OnUpdate();
+        } catch (const std::exception& e) {
+            ZKDebug::LogError(e.what());
+        }
+    }
     for (std::size_t i = m_CoinCircles.size(); i-- > 0;) {
         if (m_CoinCircles[i]) m_CoinCircles[i]->OnUpdate();
     }
@@ -82,10 +125,12 @@ void stCell::RemoveObstacles() {
     CarManager.Reset();
     while (!m_ObstacleList.empty()) {
         m_ObstacleList.back()->Release();
+        KXObstacle::Spares().GiveBack(std::move(m_ObstacleList.back()));
         m_ObstacleList.pop_back();
     }
     while (!m_CoinCircles.empty()) {
         if (m_CoinCircles.back()) m_CoinCircles.back()->Release();
+        CoinCircleGenerator::Spares().GiveBack(std::move(m_CoinCircles.back()));
         m_CoinCircles.pop_back();
     }
     while (!m_Coins.empty()) {
@@ -117,6 +162,7 @@ void stCell::RemoveObstaclesIfNear() {
         engine::Transform* t = m_ObstacleList[i]->ObjectMesh.transform();
         if (!t || std::fabs(t->Position().z - runnerZ) >= 60.0f) continue;
         m_ObstacleList[i]->Release();
+        KXObstacle::Spares().GiveBack(std::move(m_ObstacleList[i]));
         m_ObstacleList.erase(m_ObstacleList.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }

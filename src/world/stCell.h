@@ -45,6 +45,8 @@ public:
     static inline int idIndex = 0;
 
     stCell(const glm::vec3& cellPosition, enCellDir cellDirection, enCellType cellType, stCell* previous);
+    // A blank cell kept for reuse; Reuse makes it a new cell.
+    stCell() = default;
     // Forgets itself in its neighbours, so no cell keeps pointing at one that is gone.
     virtual ~stCell();
     stCell(const stCell&) = delete;
@@ -60,6 +62,16 @@ public:
     virtual engine::Transform* CheckIfCollideWithAnObstacle(const glm::vec3& pos);
     // Hands everything on the cell back to its pools; the cell is then undressed.
     virtual void Release();
+    // A released cell made a new one, as construction makes it (a new id, its own clouds); its
+    // lists keep their storage, so a reused cell's dressing allocates nothing.
+    void Reuse(const glm::vec3& cellPosition, enCellDir cellDirection, enCellType cellType, stCell* previous);
+    // Forgets itself in its neighbours and forgets them, as a cell taken off the track must.
+    void Unlink();
+    // Room in the lists for the most one cell can hold.
+    struct Capacity {
+        std::size_t coins, obstacles, powerUps, clouds, rings;
+    };
+    void Reserve(const Capacity& room);
     // Power-ups, scenery cars, obstacles, coin rings and coins back to their pools (every coin
     // still on the cell counts as missed); the flags stay.
     void RemoveObstacles();
@@ -113,6 +125,8 @@ public:
     CellSetType InsertionCellSetType = CellSetType::NONE;
 
 private:
+    void RollClouds();
+
     stCell* previous_ = nullptr;
     ZKManagedSceneObject cellModel_;
 };

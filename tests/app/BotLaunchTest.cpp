@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -14,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Ten minutes of bot play, headless, from a fresh save in a folder of its own; what it prints.
+// Ten minutes of bot play, headless, on the save in the folder (a fresh one the first time);
+// what it prints.
 std::string PlayTenMinutes(const fs::path& folder, std::string* errors) {
     const fs::path out = folder / "out.txt";
     const fs::path err = folder / "err.txt";
@@ -51,6 +53,47 @@ TEST(BotLaunchTest, ASeededTenMinuteRunPlaysTheSameTwice) {
     EXPECT_NE(a.find("bot total: "), std::string::npos) << a;
     EXPECT_NE(a.find("bot run 1: score "), std::string::npos) << "no run came to its end in ten minutes:\n" << a;
     EXPECT_EQ(a.find("bot run 1: score 0,"), std::string::npos) << "the first run scored nothing:\n" << a;
+}
+
+// The meta-game line the bot prints at exit and the three missions after it.
+struct Progress {
+    int rank = 0;
+    int stars = 0;
+    int multiplier = 0;
+    int missionsAtGoal = 0;
+};
+
+Progress ReadProgress(const std::string& text) {
+    Progress p;
+    std::smatch m;
+    static const std::regex line("bot progress: rank (\\d+), stars (\\d+), multiplier (\\d+)\n"
+                                 "(\"[^\"\n]+\" \\d+/\\d+\n){3}");
+    EXPECT_TRUE(std::regex_search(text, m, line)) << text;
+    if (m.empty()) return p;
+    p.rank = std::stoi(m[1]);
+    p.stars = std::stoi(m[2]);
+    p.multiplier = std::stoi(m[3]);
+    static const std::regex mission("\" (\\d+)/(\\d+)\n");
+    const std::string missions = m.str();
+    for (auto it = std::sregex_iterator(missions.begin(), missions.end(), mission); it != std::sregex_iterator(); ++it) {
+        if ((*it)[1] == (*it)[2]) ++p.missionsAtGoal;
+    }
+    return p;
+}
+
+TEST(BotLaunchTest, TwoSessionsOnOneSaveMoveTheRanksAndMissionsOn) {
+    ASSERT_TRUE(fs::exists(VELLORA_TEST_BINARY_DIR "/src/app/vellora")) << "build the game first";
+    testsupport::TempFolder folder("vellora-bot");
+    std::string log;
+    const Progress first = ReadProgress(PlayTenMinutes(folder.Path(), &log));
+    const Progress second = ReadProgress(PlayTenMinutes(folder.Path(), &log));
+    EXPECT_GE(first.rank, 1);
+    EXPECT_TRUE(second.rank > first.rank || (second.rank == first.rank && second.stars >= first.stars))
+        << "rank " << first.rank << " stars " << first.stars << ", then rank " << second.rank << " stars "
+        << second.stars;
+    EXPECT_GE(second.multiplier, first.multiplier);
+    // A star or a rank gained, or a mission waiting at its goal, is a mission completed.
+    EXPECT_TRUE(second.rank > 1 || second.stars > 0 || first.missionsAtGoal + second.missionsAtGoal > 0);
 }
 
 }  // namespace

@@ -85,12 +85,23 @@ std::vector<Span> SpansOf(const ZKTile& tile) {
     return out;
 }
 
+// How far ahead of a ramp's lip the wall it leads onto may start: closer, the runner on the top
+// of the slope meets the wall's face under the roof; farther, its jump no longer lands on it.
+constexpr float kRampGapMin = 0.5f;
+constexpr float kRampGapMax = 2.0f;
+
+// Whether a ramp's lip runs up to (or into) the wall.
+bool RampMeetsFace(const Span& ramp, const Span& wall) {
+    return ramp.way == Way::Ramp && wall.way == Way::Wall && ramp.lane == wall.lane && ramp.z0 < wall.z0 &&
+           wall.z0 < ramp.z1 + kRampGapMin && ramp.z1 < wall.z1;
+}
+
 // A wall can be ridden when a ramp or a spring in its lane leads onto it, or a ridden wall ends
 // where it starts.
 bool Ridden(const Span& wall, const std::vector<Span>& spans) {
     for (const Span& s : spans) {
         if (s.lane != wall.lane) continue;
-        if (s.way == Way::Ramp && s.z1 >= wall.z0 - 2.0f && s.z1 <= wall.z0 + 0.5f) return true;
+        if (s.way == Way::Ramp && wall.z0 - s.z1 >= kRampGapMin && wall.z0 - s.z1 <= kRampGapMax) return true;
         if (s.way == Way::Spring && s.z1 >= wall.z0 - 12.0f && s.z1 <= wall.z0) return true;
         if (s.way == Way::Wall && &s != &wall && s.z0 < wall.z0 && std::abs(s.z1 - wall.z0) <= 1.0f && Ridden(s, spans)) {
             return true;
@@ -171,8 +182,12 @@ TEST_F(ShippedLevelDataTest, EveryTileOnFootHasAWayThroughAndEverySegmentGoesOn)
                     EXPECT_NE(Decks(s->Definitions[i - 1]->Type) & Decks(tile.Type), 0) << s->Name << " at " << i;
                 }
             }
-            for (const Span& span : SpansOf(tile)) {
+            const std::vector<Span> spans = SpansOf(tile);
+            for (const Span& span : spans) {
                 EXPECT_TRUE(span.z0 >= -16.5f && span.z1 <= 16.5f) << tile.Name << ": clear of the tile's ends";
+                for (const Span& wall : spans) {
+                    EXPECT_FALSE(RampMeetsFace(span, wall)) << tile.Name << ": a ramp tops out under a roof at z = " << wall.z0;
+                }
             }
             // These rebuild the track ahead when dressed, which would drop the rest of the segment.
             const enCellType t = tile.Type;

@@ -40,6 +40,8 @@ protected:
         EngineTest::SetUp();
         PlayerData::ResetCaches();
         GameData::RestoreLaunchDefaults();
+        Mission::Reset();
+        Achievements::Reset();
         Mission::ClearReports();
         Achievements::ClearReports();
         engine::Application::ClearQuit();

@@ -64,6 +64,8 @@ protected:
         EngineTest::SetUp();
         PlayerData::ResetCaches();
         GameData::RestoreLaunchDefaults();
+        Mission::Reset();
+        Achievements::Reset();
         Mission::ClearReports();
         Achievements::ClearReports();
         engine::Application::ClearQuit();

@@ -36,11 +36,17 @@ TEST_F(PlayerTest, TheBoardHolderIsMadeOnceAndPutAwayOnlyWhenThere) {
     BuildScene();
     Track({enCellType::Run, enCellType::Run});
     StartRun();
+    // The run makes the holder with its objects, put away until the board comes out.
+    engine::GameObject* holder = player->BoardHolder();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_FALSE(holder->ActiveSelf());
+    EXPECT_EQ(holder->transform()->Parent(), player->PlayerTransform.Get());
     player->HideHoverboard();
-    EXPECT_EQ(player->BoardHolder(), nullptr);
+    EXPECT_FALSE(holder->ActiveSelf()) << "nothing to put away";
 
     player->SetupHoverboardHolder();
-    engine::GameObject* holder = player->BoardHolder();
+    EXPECT_TRUE(holder->ActiveSelf());
+    EXPECT_EQ(player->BoardHolder(), holder);
     player->SetupHoverboardHolder();
     EXPECT_EQ(player->BoardHolder(), holder);
     EXPECT_EQ(player->PlayerTransform->ChildCount(), 1);

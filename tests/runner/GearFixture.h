@@ -27,6 +27,8 @@ protected:
         EngineTest::SetUp();
         PlayerData::ResetCaches();
         GameData::RestoreLaunchDefaults();
+        Mission::Reset();
+        Achievements::Reset();
         Mission::ClearReports();
         Achievements::ClearReports();
         engine::GameObject::Create("Pools")->AddComponent<PoolingManager>();

@@ -90,6 +90,26 @@ TEST_F(JetpackTest, WornInPlaceOfTheCapeAndFiresBothFlamesOnADoubleJump) {
     EXPECT_TRUE(cape->ActiveSelf());
 }
 
+TEST_F(JetpackTest, TheFlamesOfADoubleJumpGoOutAfterTheirBurnAndLightAgainOnTheNext) {
+    WriteJetpack();
+    controller->Setup(model->transform());
+    controller->ShowJetpack();
+    controller->Jump();
+    Frames(18);  // 0.3 s
+    EXPECT_TRUE(controller->leftFlame->IsPlaying());
+    // A second double jump before they go out burns for the full time again.
+    controller->Jump();
+    Frames(18);
+    EXPECT_TRUE(controller->leftFlame->IsPlaying());
+    Frames(7);
+    EXPECT_FALSE(controller->leftFlame->IsPlaying());
+    EXPECT_FALSE(controller->rightFlame->IsPlaying());
+    Frames(120);
+    EXPECT_FALSE(controller->leftFlame->IsPlaying()) << "nothing lights them but a double jump";
+    controller->Jump();
+    EXPECT_TRUE(controller->rightFlame->IsPlaying());
+}
+
 TEST_F(JetpackTest, ARunnerBuiltAgainOnTheSameModelKeepsOneJetpack) {
     WriteJetpack();
     controller->Setup(model->transform());

@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "progression/DailyTaskManager.h"
-#include "progression/SantaToken.h"
+#include "progression/TokenCounters.h"
 #include "runner/GearFixture.h"
 
 namespace {

@@ -265,13 +265,13 @@ TEST_F(CityTemplatesTest, StreetAndKerbRailsAreSteppedOntoAndFollowedSideways) {
 }
 
 TEST_F(CityTemplatesTest, TheTallRampLeadsOntoTheRoofOfABusStandingRightBehindIt) {
-    // As the level content lays them out: the ramp ends where the bus begins.
-    GameObject* ramp = Place("Obstacles/SceneryRamp", {0.0f, 0.0f, -11.0f});
+    // As the level content lays them out: the bus begins a step beyond the ramp's lip.
+    GameObject* ramp = Place("Obstacles/SceneryRamp", {0.0f, 0.0f, -12.0f});
     GameObject* bus = Place("Obstacles/SceneryBusRed", {0.0f, 0.0f, -4.0f});
     ASSERT_NE(ramp, nullptr);
     ASSERT_NE(bus, nullptr);
     RaycastHit lip, roof;
-    ASSERT_TRUE(Ground(0.0f, -9.55f, &lip));
+    ASSERT_TRUE(Ground(0.0f, -10.55f, &lip));
     ASSERT_TRUE(Ground(0.0f, -9.0f, &roof));
     EXPECT_TRUE(lip.gameObject()->CompareTag("Ramp"));
     EXPECT_EQ(roof.gameObject()->transform()->Parent(), bus->transform());

@@ -267,14 +267,48 @@ TEST_F(CoinRingTest, CollectingPaysEveryCoinLeftOnceAndTakesThemOffTheRingsOwnCe
     GameData::PlayerCurrentCell = nullptr;
 }
 
-TEST_F(CoinRingTest, ReleasingTheCellGivesTheRingsCoinsBackAndDropsItsHolder) {
+// A ring coin the runner takes on its own goes back to the pool and may be put out again on
+// another cell before the ring pays out: it is that cell's coin then, not the ring's.
+TEST_F(CoinRingTest, ACoinTakenFromTheRingAndPutOutElsewhereIsNoLongerTheRings) {
+    CoinCircleGenerator& ring = MakeRing();
+    Step(ring, 30);
+    Coin* taken = ring.coins[2].Get();
+    std::erase(cell->m_Coins, ring.coins[2]);
+    coins->DestroyCoin(taken, CoinDestroyReason::PLAYER_PICKUP);
+    EXPECT_EQ(taken->transform()->Parent(), coins->transform()) << "back in the pool, off the ring's holder";
+    // The next cell's dressing takes every free coin, the one just taken among them.
+    stCell next(glm::vec3(0.0f, 0.0f, 139.99f), enCellDir::North, enCellType::Run, nullptr);
+    while (!coins->InactiveCoins.empty()) next.m_Coins.emplace_back(coins->SpawnCoin(glm::vec3(0.0f, 0.5f, 140.0f)));
+    ASSERT_TRUE(taken->IsActive);
+    const glm::vec3 placed = taken->transform()->Position();
+    const int coinsBefore = GameData::CoinsCollectedOnRun;
+    engine::Log::ClearRecent();
+
+    Step(ring, 30);
+    EXPECT_EQ(taken->transform()->Position(), placed) << "the ring no longer moves it";
+    ring.CollectAllCoins(coins);
+    Step(ring, 32);
+    EXPECT_EQ(GameData::CoinsCollectedOnRun - coinsBefore, 6) << "the ring pays only the coins still its own";
+    EXPECT_TRUE(taken->IsActive) << "the next cell's coin is still out";
+    cell->Release();
+    next.Release();
+    EXPECT_FALSE(engine::Log::Contains("Inactive coins already has this coin!"));
+    EXPECT_EQ(coins->Coins.size(), 0u);
+}
+
+TEST_F(CoinRingTest, ReleasingTheCellGivesTheRingsCoinsAndHolderBackToTheirPools) {
     CoinCircleGenerator& ring = MakeRing();
     engine::Ref<engine::GameObject> holder = ring.coinHolder;
+    ASSERT_TRUE(holder);
     const std::size_t free = coins->InactiveCoins.size();
     const int missed = GameData::CoinsMissed;
     cell->Release();
     Frames(1);
-    EXPECT_EQ(holder.Get(), nullptr);
+    ASSERT_TRUE(holder) << "the holder is kept for the next ring";
+    EXPECT_FALSE(holder->ActiveSelf());
+    EXPECT_EQ(holder->transform()->Parent(), pools->transform());
+    EXPECT_EQ(holder->transform()->ChildCount(), 0);
+    EXPECT_GT(CoinCircleGenerator::Spares().Count(), 0u) << "and the ring itself";
     EXPECT_EQ(coins->InactiveCoins.size(), free + 7);
     EXPECT_EQ(GameData::CoinsMissed - missed, 7);
     for (const auto& c : coins->InactiveCoins) {

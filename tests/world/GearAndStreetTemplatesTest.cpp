@@ -22,6 +22,7 @@
 #include "world/ChavManager.h"
 #include "world/PoolingManager.h"
 #include "world/ResourcePaths.h"
+#include "world/stCell.h"
 
 namespace worldtest {
 namespace {
@@ -180,6 +181,29 @@ TEST_F(GearAndStreetTemplatesTest, PedestriansAreFiveDistinctFiguresFacingTheRun
         tops.emplace(top.r, top.g, top.b);
     }
     EXPECT_EQ(tops.size(), 5u) << "each figure wears its own colour";
+}
+
+// Each figure is built of many parts; a retired one must vanish whole, and come back whole.
+TEST_F(GearAndStreetTemplatesTest, ARetiredPedestrianHidesEveryPartAndShowsThemAllWhenReused) {
+    GameObject::Create("Pools")->AddComponent<PoolingManager>();
+    auto* figures = GameObject::Create("Pedestrians")->AddComponent<ChavManager>();
+    stCell cell(glm::vec3(0.0f, 0.0f, 100.0f), enCellDir::North, enCellType::Run, nullptr);
+    const auto enabledParts = [](Chav* chav) {
+        int n = 0;
+        for (auto* r : chav->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) n += r->Enabled() ? 1 : 0;
+        return n;
+    };
+    figures->AddChav(&cell, 2);
+    Chav* chav = figures->Chavs.at(0).Get();
+    const int parts = static_cast<int>(chav->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true).size());
+    ASSERT_GT(parts, 1);
+    EXPECT_EQ(enabledParts(chav), parts);
+
+    figures->DestroyAll();
+    EXPECT_EQ(enabledParts(chav), 0);
+    figures->AddChav(&cell, 3);
+    ASSERT_EQ(figures->Chavs.at(0).Get(), chav);
+    EXPECT_EQ(enabledParts(chav), parts);
 }
 
 TEST_F(GearAndStreetTemplatesTest, CarStandsOnItsWheelsWithItsBonnetTowardMinusZ) {

@@ -141,11 +141,15 @@ TEST_F(KXObstacleTest, ASingleNodeOrARunnerOutsideTheActivationDistanceNeverMove
     EXPECT_NEAR(Where().z, 100.0f, 1e-5f);
 }
 
-TEST_F(KXObstacleTest, OnePlacedNearTheRunnerShowsAtOnceWithoutAStep) {
+// Behind the menus nothing steps the obstacles, so the backdrop track keeps them hidden.
+TEST_F(KXObstacleTest, OnePlacedNearTheRunnerStaysHiddenUntilItsFirstStep) {
     GameData::PlayerPosition.z = 0.0f;
     Place(enCellDir::North, {0.0f, 0.0f, 150.0f});
-    EXPECT_TRUE(obstacle->ObjectMesh.sceneObject()->ActiveSelf()) << "as the menus' backdrop needs";
+    EXPECT_FALSE(obstacle->ObjectMesh.sceneObject()->ActiveSelf());
+    Step(1);
+    EXPECT_TRUE(obstacle->ObjectMesh.sceneObject()->ActiveSelf());
     Place(enCellDir::North, {0.0f, 0.0f, 200.0f});
+    Step(1);
     EXPECT_FALSE(obstacle->ObjectMesh.sceneObject()->ActiveSelf()) << "200 away is not near";
 }
 

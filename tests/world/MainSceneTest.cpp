@@ -60,5 +60,32 @@ TEST_F(MainSceneTest, LoadingTheSceneAgainGivesFreshControllers) {
     EXPECT_EQ(PlayerData::NumTimesPlayed(), 2);
 }
 
+// The editor's test start loads the game scene again while a run may be under way: the old
+// track goes with its scene, and nothing of the run may keep pointing into it.
+TEST_F(MainSceneTest, LoadingTheSceneAgainMidRunEndsTheRunCleanly) {
+    engine::SceneManager::LoadSceneNow("main");
+    Frames(2);
+    NMenuManager::Manager->PlayGame();
+    Frames(240);
+    ASSERT_EQ(GameData::GameState, GameState::Playing);
+    ASSERT_NE(GameData::PlayerCurrentCell, nullptr);
+
+    engine::SceneManager::LoadSceneNow("main");
+    EXPECT_NE(GameData::GameState, GameState::Playing);
+    EXPECT_EQ(GameData::PlayerCurrentCell, nullptr);
+    EXPECT_TRUE(GameData::TileSpawnList.empty());
+    Frames(120);
+
+    EXPECT_TRUE(csKorrin::Instance->StartedUp());
+    EXPECT_EQ(GameData::GameState, GameState::MainMenu);
+    // The reloaded scene plays a run of its own on its own track.
+    NMenuManager::Manager->PlayGame();
+    Frames(240);
+    EXPECT_EQ(GameData::GameState, GameState::Playing);
+    bool onTrack = false;
+    for (const auto& cell : csKorrin::Instance->m_cells) onTrack = onTrack || cell.get() == GameData::PlayerCurrentCell;
+    EXPECT_TRUE(onTrack);
+}
+
 }  // namespace
 }  // namespace worldtest

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "support/EngineFixture.h"
@@ -42,6 +44,23 @@ TEST_F(PoolingManagerTest, HandsOutFreeInstancesAndMakesOnlyWhatIsInUseAtOnce) {
     EXPECT_EQ(c.sceneObject(), first);
     EXPECT_EQ(c.transform()->Position(), glm::vec3(0.0f, 0.0f, 40.0f));
     EXPECT_EQ(pools->PoolSize(bus.get()), 2u);
+}
+
+TEST_F(PoolingManagerTest, AReservedPoolHandsOutThatManyWithoutMakingAnyAndNeverShrinks) {
+    PoolingManager::Reserve(bus.get(), 3);
+    EXPECT_EQ(pools->PoolSize(bus.get()), 3u);
+    EXPECT_EQ(pools->InUseCount(), 0u);
+    EXPECT_TRUE(PoolingManager::GetIsOneInPool(bus.get()));
+    PoolingManager::Reserve(bus.get(), 2);
+    EXPECT_EQ(pools->PoolSize(bus.get()), 3u) << "a smaller reserve keeps what is there";
+
+    std::vector<ZKManagedSceneObject> out;
+    for (int i = 0; i < 3; ++i) out.push_back(PoolingManager::Create(bus.get()));
+    EXPECT_EQ(pools->PoolSize(bus.get()), 3u);
+    EXPECT_FALSE(PoolingManager::GetIsOneInPool(bus.get()));
+    out.push_back(PoolingManager::Create(bus.get()));
+    EXPECT_EQ(pools->PoolSize(bus.get()), 4u) << "past the reserve it grows as before";
+    PoolingManager::Reserve(nullptr, 5);  // no template: nothing to make
 }
 
 TEST_F(PoolingManagerTest, AStaleOrFreeHandleRecyclesNothing) {

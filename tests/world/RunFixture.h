@@ -76,6 +76,8 @@ protected:
         EngineTest::SetUp();
         PlayerData::ResetCaches();
         GameData::RestoreLaunchDefaults();
+        Mission::Reset();
+        Achievements::Reset();
         Mission::ClearReports();
         Achievements::ClearReports();
         KXSegmentManager::timeSinceGlider = 0.0f;

@@ -9,8 +9,10 @@
 #include "leveldata/ZKSegmentLoader.h"
 #include "leveldata/ZKTileLoader.h"
 #include "world/Clouds.h"
+#include "world/CoinCircleGenerator.h"
 #include "world/DressingFixture.h"
 #include "world/GlideStandIn.h"
+#include "world/TrackPoolPlan.h"
 #include "world/ZIZEnvironmentSet.h"
 #include "world/csKorrin.h"
 #include "world/stCell.h"
@@ -83,6 +85,7 @@ protected:
         for (const auto& field : KorrinObstacles::Fields) add((korrin->Obstacles.*(field.member)).Get());
         for (const auto& field : KorrinPowerups::Fields) add((korrin->PowerupTemplates.*(field.member)).Get());
         for (TemplateAsset& cloud : Clouds::m_Instance->CloudObjects) add(cloud.Get());
+        add(CoinCircleGenerator::HolderTemplate());
         return n;
     }
     // The most instances any one template's pool holds.
@@ -110,6 +113,7 @@ private:
 TEST_F(TrackLifetimeTest, PoolsStopGrowingOverTwentyRunsEndedAndRestartedInTurn) {
     std::map<std::string, const engine::GameObject*> tiles;
     std::vector<std::size_t> instances;
+    const std::size_t instancesAtStart = pools->InstanceCount();
     korrin->StartNewGame();
     StartRun();
     for (int run = 0; run < 20; ++run) {
@@ -134,31 +138,32 @@ TEST_F(TrackLifetimeTest, PoolsStopGrowingOverTwentyRunsEndedAndRestartedInTurn)
             seen = record->_ObjectData.get();
         }
     }
-    // A pool grows only to the most of its instances in use at once: past the first runs that
-    // peak is seldom beaten, and then by an instance or two.
-    EXPECT_LE(instances.back(), instances[9] + instances[9] / 10) << "the pools kept growing";
-    EXPECT_EQ(CoinsInPool(), 200u) << "the 200 coins were always enough";
+    // The warm-up made as many of each as the level can put on the track at once: no run made
+    // more.
+    EXPECT_EQ(instances.back(), instancesAtStart) << "a pool grew past its warm-up";
+    EXPECT_EQ(CoinsInPool(), static_cast<std::size_t>(TrackPoolPlan::Coins())) << "the warm-up's coins were enough";
     EXPECT_FALSE(engine::Log::Contains("No tile model")) << "every cell the shipped track asks for has a model";
 }
 
 TEST_F(TrackLifetimeTest, TenMinutesOfTrackKeepTheLiveSceneObjectsBounded) {
     korrin->StartNewGame();
     StartRun();
-    // Besides the pools' instances, the scene holds only what it started with.
-    const std::size_t others = engine::World::Get().Objects().size() - pools->InstanceCount();
-    std::size_t most = 0;
+    // The scene holds what it started with and the pools' instances, all made at the warm-up.
+    const std::size_t objectsAtStart = engine::World::Get().Objects().size();
+    const std::size_t instancesAtStart = pools->InstanceCount();
+    const std::size_t coinsAtStart = CoinsInPool();
+    std::size_t mostCells = 0;
     for (int frame = 0; frame < 6000; ++frame) {
         ASSERT_TRUE(Step(0.1f)) << "the track ended after " << cellsPassed << " cells";
-        const std::size_t objects = engine::World::Get().Objects().size();
-        ASSERT_EQ(objects - pools->InstanceCount(), others) << "frame " << frame;
-        most = std::max(most, objects);
+        ASSERT_EQ(engine::World::Get().Objects().size(), objectsAtStart) << "frame " << frame;
+        mostCells = std::max(mostCells, korrin->m_cells.size());
     }
     EXPECT_GT(cellsPassed, 250) << "ten minutes at the run speed";
+    EXPECT_EQ(pools->InstanceCount(), instancesAtStart);
+    EXPECT_EQ(CoinsInPool(), coinsAtStart);
+    EXPECT_LE(mostCells, static_cast<std::size_t>(TrackPoolPlan::LiveCells()));
     // No template needs more instances than there are live cells to put them on.
-    EXPECT_LE(LargestPool(), 20u);
-    EXPECT_LE(korrin->m_cells.size(), 20u);
-    EXPECT_LE(CoinsInPool(), 260u);
-    EXPECT_LT(most, others + 400u);
+    EXPECT_LE(LargestPool(), static_cast<std::size_t>(TrackPoolPlan::LiveCells()) * 2);
 }
 
 }  // namespace

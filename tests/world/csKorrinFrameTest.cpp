@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
+#include "world/KXObstacle.h"
 #include "world/RunFixture.h"
 
 namespace worldtest {
@@ -92,6 +94,52 @@ TEST_F(RunTest, CoinSpinAngleStaysWithinOneTurnOverALongRun) {
     Frames(60 * 60);  // a minute: 10800 degrees of spin
     EXPECT_GE(coins->rot, 0.0f);
     EXPECT_LT(coins->rot, 360.0f);
+}
+
+int LinesWith(std::string_view fragment) {
+    int n = 0;
+    for (const auto& line : engine::Log::Recent()) n += line.text.find(fragment) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+// Level data whose obstacles cannot move as written: one with a wrap mode that does not exist,
+// one that loops through rotation nodes (they only turn once through), one without a model.
+TEST_F(RunTest, ObstaclesWithAuthoringFaultsAreReportedOnceAndTheFrameGoesOn) {
+    BuildScene();
+    korrin->m_cells.clear();
+    auto cell = std::make_unique<stCell>(glm::vec3(0.0f, 0.0f, 20.0f), enCellDir::North, enCellType::Run, nullptr);
+    KXObstacleDefinition badWrap;
+    badWrap.PositionNodes = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 10.0f}};
+    badWrap.NodeWrapMode = 3;
+    badWrap.MovementActivationDistance = 1000.0f;
+    badWrap.MovementSpeed = 6.0f;
+    KXObstacleDefinition loopedTurns = badWrap;
+    loopedTurns.NodeWrapMode = KXObstacleDefinition::WrapLoop;
+    loopedTurns.RotationNodes = {{0.0f, 0.0f, 0.0f}, {0.0f, 90.0f, 0.0f}};
+    loopedTurns.RotationActivationDistance = 1000.0f;
+    KXObstacleDefinition fine = loopedTurns;
+    fine.RotationNodes.clear();
+    for (const char* name : {"Fine", "Looped", "Broken"}) {
+        const KXObstacleDefinition* def = name[0] == 'F' ? &fine : name[0] == 'L' ? &loopedTurns : &badWrap;
+        ZKManagedSceneObject mesh(engine::GameObject::Create(name));
+        cell->m_ObstacleList.push_back(std::make_unique<KXObstacle>(mesh, def, cell.get()));
+    }
+    cell->m_ObstacleList.push_back(std::make_unique<KXObstacle>(ZKManagedSceneObject(), &fine, cell.get()));
+    korrin->m_cells.push_back(std::move(cell));
+    AddCells({"after"});
+    GameData::GameState = GameState::Playing;
+
+    Frames(30);
+
+    // Every frame runs to its end: the cell after the faulty one steps and the track streams.
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "cell after"), 30);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "stream"), 30);
+    EXPECT_EQ(LinesWith("Wrap mode not set correctly for obstacle (Broken)"), 1);
+    EXPECT_EQ(LinesWith("Wrap mode not set correctly for obstacle (Looped)"), 1);
+    EXPECT_EQ(LinesWith("Obstacle was created without any mesh data!"), 1);
+    // The sound obstacle of the same cell, stepped after the faulty ones, still moves.
+    const KXObstacle& sound = *korrin->m_cells.front()->m_ObstacleList.front();
+    EXPECT_GT(sound.m_AnimationPosition.z, 0.0f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "world/StreamFixture.h"
 
 namespace worldtest {
@@ -73,6 +75,41 @@ TEST_F(csKorrinStreamingTest, CellsBehindGoOnlyOnceTheRunnerIsPastTheMiddleOfIts
     GameData::PlayerCurrentCell = Cell(3);
     korrin->CreateNewCellsIfNeeded(true);
     EXPECT_EQ(Cell(0)->id, before[2]);
+}
+
+// A stand-in cell of the tests' own kind, which the track must never hand out as one of its own.
+class ForeignCell : public stCell {
+public:
+    ForeignCell() : stCell(glm::vec3(0.0f), enCellDir::North, enCellType::Run, nullptr) {}
+};
+
+TEST_F(csKorrinStreamingTest, CellsReleasedBehindTheRunnerBecomeTheNextCellsAhead) {
+    Build();
+    korrin->m_cells.insert(korrin->m_cells.begin(), std::make_unique<ForeignCell>());
+    const stCell* foreign = Cell(0);
+    const stCell* plain = Cell(1);
+    int newest = 0;
+    for (const auto& c : Cells()) newest = std::max(newest, c->id);
+    GameData::PlayerCurrentCell = Cell(3);
+    GameData::PlayerTimer = 0.6f;
+    // Only a short track refills, so nothing is queued yet: the release comes before the queue
+    // becomes cells.
+    GameData::TileSpawnList.clear();
+    GameData::TileSpawnList.push_back(&ZKTile::StraightEmpty());
+    GameData::TileSpawnList.push_back(&ZKTile::StraightEmpty());
+    GameData::TileSpawnList.push_back(&ZKTile::StraightEmpty());
+    korrin->CreateNewCellsIfNeeded(false);
+
+    std::vector<const stCell*> made;
+    for (const auto& c : Cells()) {
+        if (c->id > newest) made.push_back(c.get());
+    }
+    ASSERT_FALSE(made.empty());
+    EXPECT_NE(std::find(made.begin(), made.end(), plain), made.end()) << "a released cell is made new";
+    EXPECT_EQ(std::find(made.begin(), made.end(), foreign), made.end()) << "a stand-in is let go";
+    for (const stCell* c : made) {
+        EXPECT_EQ(c->GetNextCell() == nullptr, c == Cells().back().get()) << "linked into the new track";
+    }
 }
 
 TEST_F(csKorrinStreamingTest, TheStreamKeepsTheTrackAheadFilled) {

@@ -165,5 +165,41 @@ TEST_F(stCellPoolTest, InsertionSetsReleaseAllButTheChosenOne) {
     EXPECT_TRUE(right.HasInitialized);
 }
 
+// Streaming reuses released cells; a reused one must be a new cell in every way but its storage.
+TEST(stCellTest, AReusedCellIsNewWithItsOwnIdAndNoTiesToItsOldPlace) {
+    stCell behind = MakeCell(enCellDir::North);
+    stCell cell(glm::vec3(0.0f, 0.0f, 40.0f), enCellDir::North, enCellType::Hill_Down, &behind);
+    stCell ahead = MakeCell(enCellDir::North);
+    behind.NeighbourN = &cell;
+    cell.NeighbourS = &behind;
+    cell.NeighbourN = &ahead;
+    ahead.NeighbourS = &cell;
+    cell.HasInitialized = cell.HasInitializedObstacles = cell.HasInitializedPowerups = true;
+    cell.Visited = cell.RezUsedOnCell = cell.CheckedForMission = true;
+    cell.CellTheme = enCellTheme::NewYork;
+    cell.m_Coins.reserve(40);
+    const int oldId = cell.id;
+
+    cell.Release();
+    cell.Unlink();
+    EXPECT_EQ(behind.NeighbourN, nullptr) << "the track forgets a cell taken off it";
+    EXPECT_EQ(ahead.NeighbourS, nullptr);
+    stCell previous = MakeCell(enCellDir::East);
+    cell.Reuse(glm::vec3(5.0f, 0.0f, 500.0f), enCellDir::East, enCellType::Run, &previous);
+
+    EXPECT_GT(cell.id, oldId);
+    EXPECT_EQ(cell.CellPosition, glm::vec3(5.0f, 0.0f, 500.0f));
+    EXPECT_EQ(cell.CellDirection, enCellDir::East);
+    EXPECT_EQ(cell.CellType, enCellType::Run);
+    EXPECT_EQ(cell.TileDefinition, nullptr);
+    EXPECT_EQ(cell.Previous(), &previous);
+    EXPECT_EQ(cell.NeighbourN, nullptr);
+    EXPECT_EQ(cell.NeighbourS, nullptr);
+    EXPECT_FALSE(cell.HasInitialized || cell.HasInitializedObstacles || cell.HasInitializedPowerups);
+    EXPECT_FALSE(cell.Visited || cell.RezUsedOnCell || cell.CheckedForMission);
+    EXPECT_TRUE(cell.m_Coins.empty());
+    EXPECT_GE(cell.m_Coins.capacity(), 40u) << "its lists keep their room";
+}
+
 }  // namespace
 }  // namespace worldtest

@@ -2,7 +2,7 @@
 clouds and the sky. Pick-ups are taken by distance, so they carry no colliders; each is centred
 on its origin, which the level content puts half a unit above the running surface."""
 
-from kit import ball, box, cyl, group, hexc, rgb
+from kit import ball, box, cyl, group, hexc, node, renderer, rgb
 
 GOLD, GOLD_LIGHT, GOLD_DARK = hexc("#f2b81c"), hexc("#ffd84a"), hexc("#c98a10")
 
@@ -87,9 +87,26 @@ def christmas_present():
     return group("ChristmasPresent", [group("Model", parts, rot=(0, 30, 0))])
 
 
+def letter():
+    """A letter of the daily word: a violet tile with a white face towards the runner. The face
+    carries the LetterMaterial on which the game puts the letter's picture (Letters/a to z,
+    written at build time)."""
+    violet, light = hexc("#7a3fd1"), hexc("#b48cf0")
+    face = node("Face", (0, 0, -0.07), comps=[renderer("box", rgb(1, 1, 1), size=(0.38, 0.38, 0.02)),
+                                                {"type": "LetterMaterial"}])
+    parts = [box("Tile", (0, 0, 0), (0.5, 0.5, 0.12), violet),
+             box("Rim Top", (0, 0.25, 0), (0.54, 0.04, 0.14), light),
+             box("Rim Bottom", (0, -0.25, 0), (0.54, 0.04, 0.14), light),
+             box("Rim Left", (-0.25, 0, 0), (0.04, 0.54, 0.14), light),
+             box("Rim Right", (0.25, 0, 0), (0.04, 0.54, 0.14), light),
+             face]
+    return group("Letter", [group("Model", parts)])
+
+
 def powerups():
     return {"Magnet": magnet(), "ScoreMultiplier": score_multiplier(), "MonthlyCollectable": monthly_collectable(),
-            "MysteryBox": mystery_box(), "DoubleJump": double_jump(), "ChristmasPresent": christmas_present()}
+            "MysteryBox": mystery_box(), "DoubleJump": double_jump(), "ChristmasPresent": christmas_present(),
+            "Letter": letter()}
 
 
 def cloud(index):

@@ -1,7 +1,7 @@
 """Checks the content before it is written: every tile passable, every tile used, rebuilding
 tiles last in their segment, every list the chooser draws from filled in every speed band."""
 
-from level_rules import CITY_ONLY, DECKS, EDGE, FOOTPRINT, LANE_X, REBUILDS
+from level_rules import CITY_ONLY, DECKS, EDGE, FOOTPRINT, LANE_X, RAMP_GAP, REBUILDS
 
 SPEEDS = (0.45, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8)
 LISTS = {  # chooser list -> spawn locations that feed it
@@ -36,7 +36,7 @@ def boarded(wall, all_spans):
     for _, way, l2, a0, a1 in all_spans:
         if l2 != lane:
             continue
-        if way == "ramp" and z0 - 2.0 <= a1 <= z0 + 0.5:
+        if way == "ramp" and RAMP_GAP[0] <= z0 - a1 <= RAMP_GAP[1]:
             return True
         if way == "spring" and z0 - 12.0 <= a1 <= z0:
             return True
@@ -47,8 +47,21 @@ def boarded(wall, all_spans):
     return False
 
 
+def check_ramps(tile, all_spans):
+    """A ramp whose lip runs up to (or into) a wall in its lane throws the runner into the wall's face."""
+    for kind, way, lane, a0, a1 in all_spans:
+        if way != "ramp":
+            continue
+        for wall_kind, wall_way, wall_lane, z0, z1 in all_spans:
+            if wall_way == "wall" and wall_lane == lane and a0 < z0 < a1 + RAMP_GAP[0] and a1 < z1:
+                raise AssertionError("%s: the %s's lip at z = %.2f leaves %.2f before the %s at z = %.2f (%.2f at "
+                                     "least), so the runner meets the %s under its roof"
+                                     % (tile.name, kind, a1, z0 - a1, wall_kind, z0, RAMP_GAP[0], wall_kind))
+
+
 def check_passable(tile):
     all_spans = spans(tile)
+    check_ramps(tile, all_spans)
     walls = [s for s in all_spans if s[1] == "wall" and not boarded(s, all_spans)]
     decks = DECKS.get(tile.type, "LMR")
     z = -20.0

@@ -32,5 +32,10 @@ REBUILDS = ("Mega_Ramp", "Tunnel_Start", "Park_Gate", "Park_Underpass_End", "Tut
 CITY_ONLY = ("Hill_Down", "Mega_Ramp", "Mega_Ramp_Start", "Underpass_Start", "Underpass_Tile", "City_Bridge_Start",
              "City_Bridge_End")
 
+# How far ahead of a ramp's lip the wall it leads onto may start. Closer than the least gap, the
+# runner on the top of the slope meets the wall's face just under the roof; farther than the
+# greatest, its jump off the lip no longer lands on the roof.
+RAMP_GAP = (0.5, 2.0)
+
 EDGE = 16.5  # obstacles stay within |z| <= EDGE
 LANE_X = {"L": -1.5, "M": 0.0, "R": 1.5}

@@ -167,7 +167,10 @@ void AudioDevice::Step() {
     State& s = S();
     if (!s.device) return;
     AudioListener::ApplyActive();
-    for (AudioSource* source : s.sources) source->FollowTransform();
+    // A source out of the active hierarchy is silent; it takes its place again when it plays.
+    for (AudioSource* source : s.sources) {
+        if (source->IsActiveAndEnabled()) source->FollowTransform();
+    }
     if (s.loopback && s.autoRender) MixFrame(s);
     s.voices.Step();
 }

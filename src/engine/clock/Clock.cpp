@@ -60,6 +60,18 @@ Clock::TimePoint Clock::FromUtc(int year, int month, int day, int hour, int minu
     return TimePoint(std::chrono::seconds(seconds));
 }
 
+Clock::TimePoint Clock::FromLocal(int year, int month, int day, int hour, int minute, int second) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;  // let the zone's rules say whether daylight-saving time applies then
+    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+}
+
 void Clock::SetFake(TimePoint t) { fake_ = t; }
 void Clock::AdvanceFake(std::chrono::seconds by) {
     if (!fake_) fake_ = std::chrono::system_clock::now();

@@ -33,6 +33,10 @@ public:
     // Days from 1970-01-01 to a civil date (negative before it).
     static std::int64_t DaysFromCivil(int year, int month, int day);
     static TimePoint FromUtc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    // The moment the local wall clock shows this date and time. Fields past their range roll
+    // over as the calendar does (day 32 of January is February 1), so callers can add days to
+    // a date; a time that a daylight-saving change skips or repeats is resolved by the system.
+    static TimePoint FromLocal(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     static void SetFake(TimePoint t);
     static void AdvanceFake(std::chrono::seconds by);

@@ -60,6 +60,8 @@ public:
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& Children() const { return children_; }
+    // Room for this many children, so parenting that many later makes nothing.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     int SiblingIndex() const;
     bool IsChildOf(const Transform* other) const;
 

@@ -122,8 +122,11 @@ std::size_t Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direct
     if (!Prepare(origin, direction, maxDistance, layerMask, triggers, q)) return 0;
     AllVisitor visitor(q, out);
     PhysicsWorld::Get().VisitRay(q.origin, q.dir, q.reach, visitor);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    // An insertion sort: stable, and unlike std::stable_sort it takes no memory per ray; a ray
+    // meets a handful of colliders.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        for (std::size_t j = i; j > 0 && out[j].distance < out[j - 1].distance; --j) std::swap(out[j], out[j - 1]);
+    }
     return out.size();
 }
 

@@ -7,6 +7,49 @@
 
 namespace engine {
 
+namespace {
+
+// Freed routine frames by size in steps of kFrameStep, each list threaded through the frames
+// themselves. Frames larger than the biggest step go to the heap as usual. Routines run on the
+// main thread only.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameSteps = 64;
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+FreeFrame*& FreeFrames(std::size_t step) {
+    static FreeFrame* lists[kFrameSteps] = {};
+    return lists[step];
+}
+
+std::size_t StepOf(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t step = StepOf(size);
+    if (step >= kFrameSteps) return ::operator new(size);
+    if (FreeFrame* frame = FreeFrames(step)) {
+        FreeFrames(step) = frame->next;
+        return frame;
+    }
+    return ::operator new(step * kFrameStep);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (!frame) return;
+    const std::size_t step = StepOf(size);
+    if (step >= kFrameSteps) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* freed = static_cast<FreeFrame*>(frame);
+    freed->next = FreeFrames(step);
+    FreeFrames(step) = freed;
+}
+
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
         if (handle_) handle_.destroy();

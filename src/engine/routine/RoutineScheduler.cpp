@@ -1,6 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Guard.h"
@@ -16,7 +17,16 @@ bool ConditionHolds(RoutineTask& t) {
     if (!Guard::Run("routine's wait condition", t.owner, [&] { holds = t.condition(); })) t.finished = true;
     return holds;
 }
+
+constexpr std::size_t kTasksAtOnce = 64;
+
 }  // namespace
+
+RoutineScheduler::RoutineScheduler() {
+    tasks_.reserve(kTasksAtOnce);
+    doomed_.reserve(kTasksAtOnce);
+    spare_.reserve(kTasksAtOnce);
+}
 
 RoutineScheduler& RoutineScheduler::Get() {
     static RoutineScheduler scheduler;
@@ -25,7 +35,13 @@ RoutineScheduler& RoutineScheduler::Get() {
 
 RoutineHandle RoutineScheduler::Start(const Behaviour* owner, Routine routine) {
     if (!routine.Valid()) return {};
-    auto task = std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task;
+    if (spare_.empty()) {
+        task = std::make_unique<RoutineTask>();
+    } else {
+        task = std::move(spare_.back());
+        spare_.pop_back();
+    }
     task->id = nextId_++;
     task->owner = owner;
     task->root = routine.Release();
@@ -109,17 +125,33 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Sweep() {
-    auto dead = std::stable_partition(tasks_.begin(), tasks_.end(),
-                                      [](const auto& t) { return !t->finished || t->running; });
-    if (dead == tasks_.end()) return;
-    // Destroying a frame may destroy nested routines and run destructors that stop others, so
-    // take the dead tasks out of the list first.
-    std::vector<std::unique_ptr<RoutineTask>> doomed(std::make_move_iterator(dead),
-                                                     std::make_move_iterator(tasks_.end()));
-    tasks_.erase(dead, tasks_.end());
-    for (auto& t : doomed) {
-        if (t->root) t->root.destroy();
+    // Destroying a frame may destroy nested routines and run destructors that stop others (and
+    // sweep again): the dead tasks leave the list first, and this loop takes any that follow.
+    if (sweeping_) return;
+    sweeping_ = true;
+    for (;;) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < tasks_.size(); ++i) {
+            std::unique_ptr<RoutineTask>& t = tasks_[i];
+            if (!t->finished || t->running) {
+                if (kept != i) tasks_[kept] = std::move(t);
+                ++kept;
+            } else {
+                doomed_.push_back(std::move(t));
+            }
+        }
+        tasks_.resize(kept);
+        if (doomed_.empty()) break;
+        for (auto& t : doomed_) {
+            if (t->root) t->root.destroy();
+        }
+        for (auto& t : doomed_) {
+            *t = RoutineTask{};
+            spare_.push_back(std::move(t));
+        }
+        doomed_.clear();
     }
+    sweeping_ = false;
 }
 
 void RoutineScheduler::Clear() {

@@ -26,6 +26,8 @@ struct RoutineTask {
 class RoutineScheduler {
 public:
     static RoutineScheduler& Get();
+    // Room for as many routines at once as a game runs, so starting and ending them makes nothing.
+    RoutineScheduler();
 
     RoutineHandle Start(const Behaviour* owner, Routine routine);
     void Stop(RoutineHandle handle);
@@ -44,8 +46,12 @@ private:
     void Sweep();
 
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    // Ended tasks on their way out, and tasks kept for the next routines started.
+    std::vector<std::unique_ptr<RoutineTask>> doomed_;
+    std::vector<std::unique_ptr<RoutineTask>> spare_;
     std::uint64_t nextId_ = 1;
     int depth_ = 0;
+    bool sweeping_ = false;
 };
 
 }  // namespace engine

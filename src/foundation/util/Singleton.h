@@ -15,17 +15,25 @@
 template <class T>
 class Singleton : public engine::Behaviour {
 public:
-    // Never none: a missing component is made on a new object, with a warning.
+    // Never none: a missing component is made on a new object, with a warning. The new
+    // component's Awake runs once it is the instance and the lock is free again, so an Awake
+    // that asks for the instance gets itself.
     static T* Instance() {
-        std::lock_guard<std::mutex> lock(padlock);
-        // A destroyed component reads as none through the handle.
-        if (!instance) instance = engine::FindObjectOfType<T>();
-        if (!instance) {
-            const std::string name = FullTypeName(typeid(T));
-            engine::Log::Warning("An instance of " + name +
-                                 " was needed in the scene, but there is none, so one was created");
-            instance = engine::GameObject::Create(name)->template AddComponent<T>();
+        engine::GameObject* made = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(padlock);
+            // A destroyed component reads as none through the handle.
+            if (!instance) instance = engine::FindObjectOfType<T>();
+            if (!instance) {
+                const std::string name = FullTypeName(typeid(T));
+                engine::Log::Warning("An instance of " + name +
+                                     " was needed in the scene, but there is none, so one was created");
+                made = engine::GameObject::Create(name);
+                made->SetActive(false);
+                instance = made->template AddComponent<T>();
+            }
         }
+        if (made) made->SetActive(true);
         return instance.Get();
     }
 

@@ -7,6 +7,7 @@
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
+#include "support/TimeZone.h"
 
 using namespace engine;
 
@@ -89,6 +90,28 @@ TEST(ClockTest, CalendarArithmeticAndFakeTime) {
     EXPECT_EQ(d.dayOfYear, 61);
     Clock::ClearFake();
     EXPECT_FALSE(Clock::IsFake());
+}
+
+TEST(ClockTest, LocalWallClockTimesRollOverAndFollowDaylightSaving) {
+    testsupport::TimeZone zone(testsupport::TimeZone::kCentralEurope);
+    // Winter: one hour ahead of UTC; summer: two.
+    EXPECT_EQ(Clock::FromLocal(2024, 1, 15, 12, 0, 0), Clock::FromUtc(2024, 1, 15, 11, 0, 0));
+    EXPECT_EQ(Clock::FromLocal(2024, 7, 15, 12, 0, 0), Clock::FromUtc(2024, 7, 15, 10, 0, 0));
+    // Days past the month's end roll into the next month, and into the next year.
+    EXPECT_EQ(Clock::FromLocal(2024, 1, 32), Clock::FromLocal(2024, 2, 1));
+    EXPECT_EQ(Clock::FromLocal(2024, 12, 33), Clock::FromLocal(2025, 1, 2));
+    // The night the clocks go forward is an hour short.
+    const auto saturday = Clock::FromLocal(2024, 3, 30);
+    const auto sunday = Clock::FromLocal(2024, 3, 31);
+    const auto monday = Clock::FromLocal(2024, 4, 1);
+    EXPECT_EQ(sunday - saturday, std::chrono::hours(24));
+    EXPECT_EQ(monday - sunday, std::chrono::hours(23));
+    const DateTime back = Clock::ToLocal(Clock::FromLocal(2024, 3, 31, 12, 30, 15));
+    EXPECT_EQ(back.day, 31);
+    EXPECT_EQ(back.hour, 12);
+    EXPECT_EQ(back.minute, 30);
+    EXPECT_EQ(back.second, 15);
+    EXPECT_EQ(back.dayOfWeek, 0);
 }
 
 TEST(LogTest, KeepsTheLatestLinesWithTheirLevels) {

@@ -1,6 +1,4 @@
 // A process killed at any moment leaves the store as one of the states it saved, never between.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
@@ -9,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsFileTest.h"
+#include "support/KilledChild.h"
 
 namespace {
 
@@ -63,21 +62,9 @@ int CheckWholeState(const std::vector<std::string>& keys) {
     return k;
 }
 
+// Waiting for the child to open the store makes every kill land while it is saving.
 pid_t StartWriter(const std::filesystem::path& file) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        SaveStatesUntilKilled(file, fds[1]);
-    }
-    close(fds[1]);
-    char ready = 0;
-    // Waiting for the child to open the store makes every kill land while it is saving.
-    const bool started = pid > 0 && read(fds[0], &ready, 1) == 1;
-    close(fds[0]);
-    if (!started && pid > 0) kill(pid, SIGKILL);
-    return started ? pid : -1;
+    return testsupport::StartChild([&file](int readyFd) { SaveStatesUntilKilled(file, readyFd); });
 }
 
 TEST_F(PrefsFileTest, KilledWriterLeavesOneWholeSavedState) {
@@ -90,10 +77,7 @@ TEST_F(PrefsFileTest, KilledWriterLeavesOneWholeSavedState) {
         const pid_t pid = StartWriter(file_);
         ASSERT_GT(pid, 0) << "the writer did not start";
         usleep(static_cast<useconds_t>(delayMicros(random)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended by itself";
+        ASSERT_TRUE(testsupport::KillChild(pid)) << "the writer ended by itself";
 
         engine::Log::ClearRecent();
         ASSERT_TRUE(Prefs::Open(file_));

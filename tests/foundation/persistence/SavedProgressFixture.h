@@ -22,8 +22,9 @@ protected:
         EngineTest::SetUp();
         PlayerData::ResetCaches();
         GameData::RestoreLaunchDefaults();
+        Mission::Reset();
+        Achievements::Reset();
         Mission::ClearReports();
-        Mission::CurrentMultiplier = 0;
         Achievements::ClearReports();
     }
     void TearDown() override {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -9,6 +14,13 @@
 namespace {
 
 class RewardHelper : public Singleton<RewardHelper> {};
+
+// A component that, as it wakes, asks for the one instance of its own type.
+class SelfAskingHelper : public Singleton<SelfAskingHelper> {
+public:
+    void Awake() override { askedInAwake = Instance(); }
+    SelfAskingHelper* askedInAwake = nullptr;
+};
 
 class SingletonTest : public testsupport::EngineTest {
 protected:
@@ -44,6 +56,21 @@ TEST_F(SingletonTest, ADestroyedInstanceIsReplaced) {
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->IsDestroyed());
     EXPECT_EQ(WarningsAbout("An instance of "), 2);
+}
+
+TEST_F(SingletonTest, AnAwakeThatAsksForTheInstanceGetsTheOneBeingMade) {
+    // Run on a thread of its own so a lock that is never freed fails the test instead of
+    // hanging the suite.
+    auto done = std::make_shared<std::promise<SelfAskingHelper*>>();
+    std::future<SelfAskingHelper*> made = done->get_future();
+    std::thread([done] { done->set_value(SelfAskingHelper::Instance()); }).detach();
+    ASSERT_EQ(made.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "Instance never returned";
+
+    SelfAskingHelper* helper = made.get();
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->askedInAwake, helper);
+    EXPECT_EQ(SelfAskingHelper::Instance(), helper);
+    EXPECT_EQ(WarningsAbout("An instance of "), 1);
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ public:
     }
     static void Leave(T* item, bool& registered) {
         if (!registered) return;
+        // An item is in the list once: the search stops at it, and the rest moves up in one go.
         auto& items = Items();
-        items.erase(std::remove(items.begin(), items.end(), item), items.end());
+        if (auto it = std::find(items.begin(), items.end(), item); it != items.end()) items.erase(it);
         registered = false;
     }
 };

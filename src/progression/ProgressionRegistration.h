@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the progression component types that scene files and templates may name.
+void RegisterProgressionComponents();
