@@ -10,6 +10,7 @@
 #include "editor/EditorRegistration.h"
 #include "foundation/audio/GameAudioRegistration.h"
 #include "foundation/loader/LoaderRegistration.h"
+#include "foundation/util/UtilRegistration.h"
 #include "leveldata/LevelDataRegistration.h"
 #include "menus/MenuRegistration.h"
 #include "progression/ProgressionRegistration.h"
@@ -37,6 +38,7 @@ void RegisterAllComponents() {
     RegisterGamePlayerComponents();
     RegisterGameAudioComponents();
     RegisterLoaderComponents();
+    RegisterUtilComponents();
     RegisterEditorComponents();
 }
 

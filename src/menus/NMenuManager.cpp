@@ -9,6 +9,7 @@
 #include "foundation/audio/GameAudioController.h"
 #include "foundation/state/GameData.h"
 #include "menus/DrawingSettings.h"
+#include "menus/MenuMain.h"
 #include "menus/ZKMsgBox.h"
 #include "world/ZIZEnvironmentManager.h"
 #include "world/csKorrin.h"
@@ -35,7 +36,10 @@ void NMenuManager::Update() {
         if (IMenu* top = TopMenu()) top->OnBackButtonPressed();
     }
     // A scene without a main menu starts a run on a tap or Enter in the menu state.
-    if (GameData::GameState == GameState::MainMenu && !m_MenuMain && !m_MenuMain2 && PlayRequested()) PlayGame();
+    if (GameData::GameState == GameState::MainMenu && !m_MenuMain && !m_MenuMain2 && PlayRequested()) {
+        MenuMain::SaveFirstPlay(false);
+        PlayGame();
+    }
 }
 
 bool NMenuManager::PlayRequested() const {

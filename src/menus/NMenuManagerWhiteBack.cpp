@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/time/Time.h"
 #include "engine/tween/TweenColorTarget.h"
 #include "foundation/state/GameData.h"
@@ -26,10 +28,11 @@ engine::Routine NMenuManager::TweenAlpha(engine::GameObject* go, float startAlph
     float alpha = startAlpha;
     SetAlpha(target.Get(), alpha);
     while (elapsed < time) {
-        const float dt = engine::Time::DeltaTime();
-        if (GameData::GameState != GameState::Pause) elapsed += dt;
-        if (GameData::GameState != GameState::Playing && GameData::GameState != GameState::Pause) co_return;
-        alpha -= (startAlpha - endAlpha) / time * dt;
+        const bool paused = GameData::GameState == GameState::Pause;
+        if (!paused) elapsed += engine::Time::DeltaTime();
+        if (GameData::GameState != GameState::Playing && !paused) co_return;
+        // The alpha follows the unpaused time alone, so a pause holds the cover as it stands.
+        alpha = startAlpha + (endAlpha - startAlpha) * std::min(elapsed / time, 1.0f);
         SetAlpha(target.Get(), alpha);
         co_await engine::EndOfFrame{};
     }

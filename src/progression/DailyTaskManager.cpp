@@ -99,7 +99,7 @@ void DailyTaskManager::SpawnLetter(stCell* cell, const glm::vec3& position) {
     // A letter without its picture keeps the pickup's own look and still counts.
     if (m_CurrentTexture) {
         if (LetterMaterial* face = pickup->GetComponentInChildren<LetterMaterial>()) {
-            if (engine::Material* material = face->letterMat()) material->SetMainTexture(m_CurrentTexture);
+            if (engine::Material* material = face->Material()) material->SetMainTexture(m_CurrentTexture);
         }
     }
     cell->PowerUps.emplace_back(LetterObject, PowerUpType::DailyTaskLetter);

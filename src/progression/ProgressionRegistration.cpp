@@ -2,10 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "progression/DailyTaskManager.h"
-#include "world/LetterMaterial.h"
 
 void RegisterProgressionComponents() {
     auto& registry = engine::ComponentRegistry::Get();
     registry.Register<DailyTaskManager>("DailyTaskManager").Field("LetterTemplate", &DailyTaskManager::LetterTemplate);
-    registry.Register<LetterMaterial>("LetterMaterial");
 }

@@ -302,7 +302,9 @@ private:
     bool ForwardHit(const glm::vec3& from, const glm::vec3& p, int mask, float nearDistance);
     glm::vec3 CharacterPosition() const;
     void PlaceShadow();
+    void CarryRunnerEffects(const engine::Transform& model);
 
+    glm::vec3 effectsAnchor_{0.0f};
     engine::RoutineHandle deathRoutine_;
     engine::RoutineHandle rocketUpRoutine_;
     engine::RoutineHandle endRocketRoutine_;

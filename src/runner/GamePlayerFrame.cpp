@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -50,6 +51,7 @@ void GamePlayer::OnUpdate() {
     if (engine::Transform* particles = m_CoinParticlesTransform.Get(); particles && model) {
         particles->SetEulerAngles(model->EulerAngles() + glm::vec3(320.0f, 290.0f, 180.0f));
     }
+    if (model) CarryRunnerEffects(*model);
     if (follow) {
         follow->TargetDistance = currentPlayerState == PlayerState::Dead ? GameConstants::CameraChaseDistance
                                                                           : GameConstants::CameraNormalDistance;
@@ -66,6 +68,22 @@ void GamePlayer::OnUpdate() {
             menus->UpdateGliderDisplay(currentPlayerState, gliderTimeRemaining);
         }
     }
+}
+
+// The multiplier's glow and the crash smoke belong to the scene, not to the character model the
+// run swaps and recycles, so they are brought along to wherever the model stands. The coin
+// sparkle keeps its place beside the runner where the coin was taken: left behind in the street
+// it would be hidden by the runner and then fly past the camera.
+void GamePlayer::CarryRunnerEffects(const engine::Transform& model) {
+    const glm::vec3 at = model.Position();
+    for (const engine::Ref<engine::ParticleSystem>* effect : {&MultiplierParticles, &SmokeParticles}) {
+        if (engine::ParticleSystem* particles = effect->Get()) particles->transform()->SetPosition(at);
+    }
+    const glm::vec3 moved = at - effectsAnchor_;
+    effectsAnchor_ = at;
+    // A jump of the runner (a new run, a revival) is no step to follow.
+    if (glm::dot(moved, moved) > 25.0f) return;
+    if (engine::Transform* sparkle = m_CoinParticlesTransform.Get()) sparkle->SetPosition(sparkle->Position() + moved);
 }
 
 void GamePlayer::UpdatePlayer() {

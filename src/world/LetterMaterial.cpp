@@ -1,8 +1,6 @@
 #include "world/LetterMaterial.h"
 
-#include "engine/render/MeshRenderer.h"
-
-engine::Material* LetterMaterial::letterMat() {
-    engine::MeshRenderer* renderer = GetComponent<engine::MeshRenderer>();
-    return renderer ? renderer->GetMaterial() : nullptr;
+engine::Material* LetterMaterial::Material() const {
+    engine::MeshRenderer* face = letterMat.Get();
+    return face ? face->GetMaterial() : nullptr;
 }

@@ -2,4 +2,4 @@
 
 #include "engine/log/Log.h"
 
-void TriggerCollisions::OnTriggerEnter() { engine::Log::Info("HIT SOMETHING"); }
+void TriggerCollisions::OnTriggerEnter(engine::Collider& /*other*/) { engine::Log::Info("HIT SOMETHING"); }

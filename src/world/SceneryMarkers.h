@@ -6,8 +6,9 @@
 class CameraAttachment : public engine::Component {};
 class TrackManager : public engine::Component {};
 
-// A debug aid: notes in the log when something touches its trigger.
-class TriggerCollisions : public engine::Component {
+// A debug aid: notes in the log when something begins to touch a trigger collider of its
+// object (or it touches a trigger).
+class TriggerCollisions : public engine::Behaviour {
 public:
-    void OnTriggerEnter();
+    void OnTriggerEnter(engine::Collider& other) override;
 };

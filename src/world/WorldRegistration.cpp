@@ -1,6 +1,7 @@
 #include "world/WorldRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/render/RenderFieldTraits.h"
 #include "runner/GamePlayer.h"
 #include "world/BillboardPlane.h"
 #include "world/CameraOrthoTransparencySort.h"
@@ -14,11 +15,13 @@
 #include "world/GameSceneryObject.h"
 #include "world/KXBreakableObject.h"
 #include "world/KXTrashDumperManager.h"
+#include "world/LetterMaterial.h"
 #include "world/MeshFilterTest.h"
 #include "world/MeshFloat.h"
 #include "world/NoJumpZone.h"
 #include "world/ObstacleOverride.h"
 #include "world/PoolingManager.h"
+#include "world/PooledObject.h"
 #include "world/SceneryMarkers.h"
 #include "world/ScoreboardScore.h"
 #include "world/ScrollTexture.h"
@@ -40,6 +43,8 @@ void RegisterController(engine::ComponentRegistry& registry) {
     registry.Register<GameCoinManager>("GameCoinManager").Field("CoinTemplate", &GameCoinManager::CoinTemplate);
     registry.Register<Coin>("Coin");
     registry.Register<PoolingManager>("PoolingManager");
+    registry.Register<PooledObject>("PooledObject");
+    registry.Register<LetterMaterial>("LetterMaterial").Field("letterMat", &LetterMaterial::letterMat);
     registry.Register<KXTrashDumperManager>("KXTrashDumperManager")
         .Field("DumperTemplate", &KXTrashDumperManager::DumperTemplate)
         .Field("TrashItemTemplates", &KXTrashDumperManager::TrashItemTemplates)
@@ -84,7 +89,9 @@ void RegisterScenery(engine::ComponentRegistry& registry) {
     registry.Register<ScrollTexture>("ScrollTexture")
         .Field("scrollSpeed", &ScrollTexture::scrollSpeed)
         .Field("meshRenderer", &ScrollTexture::meshRenderer);
-    registry.Register<MeshFilterTest>("MeshFilterTest").Field("m_baseSceneObject", &MeshFilterTest::m_baseSceneObject);
+    registry.Register<MeshFilterTest>("MeshFilterTest")
+        .Field("m_baseSceneObject", &MeshFilterTest::m_baseSceneObject)
+        .Field("m_MeshArray", &MeshFilterTest::m_MeshArray);
     registry.Register<MeshFloat>("MeshFloat");
     registry.Register<CameraOrthoTransparencySort>("CameraOrthoTransparencySort");
     registry.Register<TriggerCollisions>("TriggerCollisions");

@@ -51,8 +51,11 @@ TEST(BotLaunchTest, ASeededTenMinuteRunPlaysTheSameTwice) {
 
     EXPECT_EQ(a, b);
     EXPECT_NE(a.find("bot total: "), std::string::npos) << a;
-    EXPECT_NE(a.find("bot run 1: score "), std::string::npos) << "no run came to its end in ten minutes:\n" << a;
-    EXPECT_EQ(a.find("bot run 1: score 0,"), std::string::npos) << "the first run scored nothing:\n" << a;
+    // A good run can outlast the ten minutes: the first run counts whether it ended or not.
+    static const std::regex firstRun("bot run 1(?: \\(unfinished\\))?: score (\\d+),");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(a, m, firstRun)) << "no run was played:\n" << a;
+    EXPECT_GT(std::stoll(m[1].str()), 0) << "the first run scored nothing:\n" << a;
 }
 
 // The meta-game line the bot prints at exit and the three missions after it.

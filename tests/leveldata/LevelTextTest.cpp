@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <locale>
+#include <sstream>
 
 #include "foundation/util/CommaLocale.h"
 #include "leveldata/JSONNode.h"
@@ -11,8 +12,13 @@
 namespace {
 
 TEST(LevelTextTest, NumberFormsAreFixedWhateverTheLocale) {
-    // A comma locale must not leak into the files.
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    // A comma locale must not leak into the files, neither through C's formatting nor C++'s.
+    const CommaLocale comma;
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "no comma locale on this machine: run scripts/install-deps";
+    std::ostringstream localeCheck;
+    localeCheck.imbue(std::locale());
+    localeCheck << 1234.5;
+    ASSERT_EQ(localeCheck.str(), "1.234,5");
     struct {
         float v;
         const char* fixed;
@@ -25,7 +31,6 @@ TEST(LevelTextTest, NumberFormsAreFixedWhateverTheLocale) {
         EXPECT_EQ(LevelText::General(c.v), c.general) << c.v;
     }
     EXPECT_EQ(LevelText::Vector({0.0f, 0.5f, 12.25f}), "0.00,0.50,12.25");
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(LevelTextTest, StrictReadsAcceptTheFormAndNothingElse) {

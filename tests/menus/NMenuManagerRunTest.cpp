@@ -186,14 +186,25 @@ TEST_F(MenuTest, ClosingTheWhiteCoverAfterDeathLeavesItUp) {
 }
 
 TEST_F(MenuTest, WhiteCoverFadeWaitsWhilePaused) {
-    GameData::GameState = GameState::Pause;
+    Tint* sprite = whiteBack->AddComponent<Tint>();
+    GameData::GameState = GameState::Playing;
     whiteBack->SetActive(true);
     manager->CloseResurrectionWhiteBack();
+    Frames(3);
+    const float before = sprite->color.a;
+    ASSERT_LT(before, 1.0f);
+    ASSERT_GT(before, 0.5f);
+    GameData::GameState = GameState::Pause;
     Frames(30);
     EXPECT_TRUE(whiteBack->ActiveSelf());
+    EXPECT_FLOAT_EQ(sprite->color.a, before) << "the cover neither fades nor goes while paused";
     GameData::GameState = GameState::Playing;
+    Frames(4);
+    EXPECT_LT(sprite->color.a, before);
+    EXPECT_GT(sprite->color.a, 0.0f) << "the fade goes on from where it stood";
     Frames(15);
     EXPECT_FALSE(whiteBack->ActiveSelf());
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.0f);
 }
 
 TEST_F(MenuTest, TappingTheGliderBarAddsPowerOnlyWhenItCan) {

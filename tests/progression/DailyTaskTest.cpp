@@ -228,8 +228,8 @@ TEST_F(DailyTaskTest, ALetterComesFromThePoolFacingTheRunnerWithItsPicture) {
     EXPECT_EQ(pickup->transform()->Position(), glm::vec3(1.5f, 0.5f, 4.0f));
     LetterMaterial* face = pickup->GetComponentInChildren<LetterMaterial>();
     ASSERT_NE(face, nullptr);
-    ASSERT_NE(face->letterMat(), nullptr);
-    EXPECT_EQ(face->letterMat()->MainTexture(), engine::Texture2D::Load("Letters/j"));
+    ASSERT_NE(face->Material(), nullptr);
+    EXPECT_EQ(face->Material()->MainTexture(), engine::Texture2D::Load("Letters/j"));
 
     // One letter at a time.
     stCell other(glm::vec3(0.0f), enCellDir::North, enCellType::Run, nullptr);

@@ -114,6 +114,35 @@ TEST_F(CrashTest, AFrontalHitDuringALaneChangeWithNothingAtTheSideStumbles) {
     EXPECT_EQ(player->m_Stumble, 1.0f);
 }
 
+// A frontal hit in the middle of a lane change to the right: what the side probe (a little to
+// that side and ahead) finds decides between a crash and a glancing stumble.
+class GamePlayerSideProbe : public CrashTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GamePlayerSideProbe, ALaneChangeIntoObstaclesOnBothSidesCrashesAndIntoOneStumbles) {
+    const bool sideBlocked = GetParam();
+    Begin();
+    Movement().m_TargetTilt = 1.5f;
+    Movement().m_tilt = 0.6f;
+    player->m_MovingLeft = false;
+    const glm::vec3 p(0.6f, 0.0f, RunnerZ());
+    player->previousPlayerPos = p - glm::vec3(0.0f, 0.0f, 0.25f);
+    // In front of the runner where it is now, and to the right a little further on.
+    Obstacle(Cell(1), p + glm::vec3(0.0f, 0.0f, -0.45f));
+    if (sideBlocked) Obstacle(Cell(1), p + glm::vec3(0.25f, 0.0f, 0.45f));
+    player->CalculateForwardCollisionForPosition(p);
+    if (sideBlocked) {
+        EXPECT_EQ(player->currentPlayerState, PlayerState::Dead);
+        EXPECT_EQ(Achievements::ReportCount(AchievementType::Crash), 1);
+    } else {
+        EXPECT_NE(player->currentPlayerState, PlayerState::Dead);
+        EXPECT_EQ(player->m_Stumble, 1.0f);
+        EXPECT_EQ(Achievements::ReportCount(AchievementType::Crash), 0);
+    }
+    EXPECT_EQ(player->previousPlayerPos, p);
+}
+
+INSTANTIATE_TEST_SUITE_P(SideBlockedOrClear, GamePlayerSideProbe, ::testing::Bool());
+
 TEST_F(CrashTest, ASecondCrashOfADeadRunnerCountsNothing) {
     Begin();
     player->KillPlayer(false, nullptr, false);

@@ -4,6 +4,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "foundation/persistence/CharacterData.h"
+#include "foundation/persistence/HoverboardData.h"
+#include "menus/MenuMain.h"
 #include "runner/GamePlayerFixture.h"
 #include "support/TempFolder.h"
 
@@ -127,6 +130,48 @@ TEST_F(EndTest, ATapInTheMenuStateStartsARun) {
     ASSERT_TRUE(engine::Input::LoadScript("0.0 tap 270 480"));
     Frames(3);
     EXPECT_EQ(GameData::GameState, GameState::Playing);
+}
+
+TEST_F(EndTest, ANewPlayersFirstTapGivesTheStarterSetOnceAndTheGameIsThenPlayed) {
+    player->SendToDeathMenu();
+    ASSERT_FALSE(PlayerData::PlayedBefore());
+    PlayerData::SetGliderSelected(1);
+    ASSERT_TRUE(engine::Input::LoadScript("0.0 tap 270 480"));
+    Frames(3);
+    ASSERT_EQ(GameData::GameState, GameState::Playing);
+    Relaunch();
+    EXPECT_TRUE(PlayerData::PlayedBefore()) << "stored and flushed at the tap";
+    EXPECT_EQ(PlayerData::CharacterSelected(), 0);
+    EXPECT_EQ(PlayerData::CharacterCostumeSelected(), 0);
+    EXPECT_EQ(PlayerData::BikeSelected(), 0);
+    EXPECT_EQ(PlayerData::GliderSelected(), 1) << "the boy's set leaves the glider";
+    EXPECT_TRUE(CharacterData::GetDataForID(0)->IsUnlocked(0));
+    EXPECT_TRUE(HoverboardData::GetDataForID(0)->IsUnlocked());
+
+    // A player who has played keeps what they chose since.
+    PlayerData::SetCharacterSelected(5);
+    player->SendToDeathMenu();
+    ASSERT_TRUE(engine::Input::LoadScript("0.0 tap 270 480"));
+    Frames(3);
+    ASSERT_EQ(GameData::GameState, GameState::Playing);
+    Relaunch();
+    EXPECT_EQ(PlayerData::CharacterSelected(), 5);
+}
+
+TEST_F(EndTest, TheMainMenusPlayButtonGivesANewGirlPlayerHerSet) {
+    player->SendToDeathMenu();
+    auto* mainMenu = engine::GameObject::Create("Main")->AddComponent<MenuMain>();
+    menus->m_MenuMain = mainMenu;
+    mainMenu->TapToPlayOnClick(true);
+    EXPECT_EQ(GameData::GameState, GameState::Playing);
+    EXPECT_EQ(GameData::CurrentBikeCostume, 0);
+    Relaunch();
+    EXPECT_TRUE(PlayerData::PlayedBefore());
+    EXPECT_EQ(PlayerData::CharacterSelected(), 3);
+    EXPECT_EQ(PlayerData::BikeSelected(), 2);
+    EXPECT_EQ(PlayerData::GliderSelected(), 2);
+    EXPECT_TRUE(CharacterData::GetDataForID(3)->IsUnlocked(0));
+    EXPECT_TRUE(HoverboardData::GetDataForID(2)->IsUnlocked());
 }
 
 TEST_F(EndTest, ACrashWithNoOfferOnScreenEndsTheRunAndSavesIt) {

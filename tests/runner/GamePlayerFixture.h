@@ -119,6 +119,16 @@ protected:
         player->CreatePlayer();
         GameData::GameState = GameState::Playing;
     }
+    // A run two frames old on a plain street of three cells, the runner at this fraction of the
+    // middle one.
+    void StartOnStreet(float timer) {
+        BuildScene();
+        Ground();
+        Track({enCellType::Run, enCellType::Run, enCellType::Run});
+        StartRun();
+        PlaceAt(timer, 1);
+        Frames(2);
+    }
     // Puts the runner at this fraction of the current cell (and of the cell path behind it).
     void PlaceAt(float timer, std::size_t cell = 0) {
         GameData::PlayerCurrentCell = Cell(cell);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <string>
 
 #include "foundation/state/GameConstants.h"
+#include "runner/GameCamera.h"
 #include "runner/GamePlayerFixture.h"
 #include "world/Coin.h"
 
@@ -190,6 +192,76 @@ TEST_F(PlayerTest, TheDeadRunnerSettlesOntoTheGroundBelow) {
     Run(0.5f);
     EXPECT_NEAR(player->PlayerTransform->Position().y, 0.0f, 1e-5f);
 }
+
+
+TEST_F(PlayerTest, TheCameraLeansAfterTheRunnerIntoItsLane) {
+    StartOnStreet(0.3f);
+    ASSERT_FLOAT_EQ(player->lerpCameraX, 0.0f);
+    Movement().m_TargetTilt = 1.5f;
+    Run(2.0f);
+    EXPECT_NEAR(player->lerpCameraX, 1.35f, 1e-3f) << "nine tenths of the lane's offset";
+    // The rig is placed on the track's centre line; only the lean takes it sideways.
+    EXPECT_FLOAT_EQ(player->PlayerTransform->Position().x, 1.5f);
+    EXPECT_NEAR(player->gameCamera->cameraTran()->Position().x, 1.35f * 0.9f, 1e-3f);
+
+    // One step eases by eight times its length.
+    player->lerpCameraX = 0.0f;
+    player->UpdateLeanCamera(0.05f);
+    EXPECT_NEAR(player->lerpCameraX, 1.35f * 0.4f, 1e-5f);
+    player->UpdateLeanCamera(1.0f);
+    EXPECT_FLOAT_EQ(player->lerpCameraX, 1.35f) << "never past its goal";
+}
+
+// Where the shadow lies for the ground under the runner: on it, scaled up with the height above
+// it, turned to its slope; without ground, at street level under the runner.
+struct ShadowCase {
+    const char* ground;
+    float runnerHeight;
+    float slope;
+    glm::vec3 at;
+    float scale;
+};
+
+class GamePlayerShadow : public PlayerTest, public ::testing::WithParamInterface<ShadowCase> {};
+
+TEST_P(GamePlayerShadow, TheShadowLiesOnTheGroundBelowTheRunner) {
+    const ShadowCase& c = GetParam();
+    BuildScene();
+    if (std::string(c.ground) != "none") {
+        engine::GameObject* ground = Ground();
+        ground->transform()->SetPosition(glm::vec3(0.0f, -0.5f, 10.0f));
+        ground->transform()->SetEulerAngles(glm::vec3(c.slope, 0.0f, 0.0f));
+        ground->GetComponent<engine::BoxCollider>()->SetSize(glm::vec3(20.0f, 1.0f, 20.0f));
+    }
+    Track({enCellType::Run});
+    StartRun();
+    engine::GameObject* shadow = engine::GameObject::Create("Shadow");
+    player->PlayerShadowTransform = shadow->transform();
+    player->shadowScale = glm::vec3(0.8f, 1.0f, 0.8f);
+    player->PlayerTransform->SetPosition(glm::vec3(1.5f, c.runnerHeight, 10.0f));
+    player->UpdateLeanCamera(0.0f);
+    const glm::vec3 p = shadow->transform()->Position();
+    EXPECT_NEAR(p.x, c.at.x, 1e-3f) << c.ground;
+    EXPECT_NEAR(p.z, c.at.z, 1e-3f) << c.ground;
+    if (c.slope == 0.0f) {
+        EXPECT_NEAR(p.y, c.at.y, 1e-3f) << c.ground;
+    }
+    if (std::string(c.ground) == "none") return;
+    if (c.slope == 0.0f) {
+        EXPECT_NEAR(shadow->transform()->LocalScale().x, 0.8f * c.scale, 1e-3f) << c.ground;
+    }
+    EXPECT_NEAR(p.y, 0.0f, 0.2f) << c.ground << ": on the ground";
+    const glm::vec3 up = shadow->transform()->Up();
+    const glm::vec3 normal = engine::Transform::Euler(glm::vec3(c.slope, 0.0f, 0.0f)) * glm::vec3(0.0f, 1.0f, 0.0f);
+    EXPECT_GT(glm::dot(up, normal), 0.9999f) << c.ground << ": turned to the ground's slope";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grounds, GamePlayerShadow,
+    ::testing::Values(ShadowCase{"flat, standing on it", 0.0f, 0.0f, {1.5f, 0.01f, 10.0f}, 1.0f},
+                      ShadowCase{"flat, two above it", 2.0f, 0.0f, {1.5f, 0.01f, 10.0f}, 3.0f},
+                      ShadowCase{"sloping", 1.0f, -20.0f, {1.5f, 0.0f, 10.0f}, 0.0f},
+                      ShadowCase{"none", 2.0f, 0.0f, {1.5f, 0.0f, 10.0f}, 1.0f}));
 
 }  // namespace
 }  // namespace playertest

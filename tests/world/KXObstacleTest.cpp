@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "world/DressingFixture.h"
+#include "foundation/audio/GameAudioController.h"
 #include "world/KXObstacle.h"
 #include "world/ObstacleOverride.h"
 #include "world/stCell.h"
@@ -292,6 +295,27 @@ TEST_F(KXObstacleTest, TheIdleLoopFollowsTheDefinitionAndOutlastsAStop) {
     EXPECT_EQ(source->Volume(), 1.0f);
     obstacle->StopIdleSounds();
     EXPECT_FALSE(source->Enabled());
+}
+
+TEST_F(KXObstacleTest, TheIdleLoopPausesWithItsCellAndGoesOnWhenResumed) {
+    ASSERT_TRUE(engine::AudioDevice::Init(engine::AudioOutput::Loopback));
+    auto* sounds = engine::GameObject::Create("GameAudio")->AddComponent<GameAudioController>();
+    const std::vector<float> hum(22050, 0.1f);
+    sounds->BusMovings = {engine::AudioClip::Create("engine hum", hum, 1, 22050)};
+    def.idleSoundToPlay = Def::IdleSound::BUS_MOVING;
+    cell = std::make_unique<stCell>(glm::vec3(0.0f, 0.0f, 100.0f), enCellDir::North, enCellType::Run, nullptr);
+    cell->m_ObstacleList.push_back(std::make_unique<KXObstacle>(PoolingManager::Create(original.get()), &def, cell.get()));
+    KXObstacle& bus = *cell->m_ObstacleList.back();
+    bus.OnUpdate();  // shown: the runner is near
+    auto* source = bus.ObjectMesh.sceneObject()->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(source->IsPlaying());
+
+    cell->Pause(true);
+    EXPECT_FALSE(source->IsPlaying());
+    cell->Pause(false);
+    EXPECT_TRUE(source->IsPlaying()) << "the loop goes on";
+    cell->Release();
+    engine::AudioDevice::Shutdown();
 }
 
 TEST_F(KXObstacleTest, APointInsideTheColliderOnTheDefaultLayerHitsIt) {

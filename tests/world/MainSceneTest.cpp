@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/World.h"
+#include "editor/REMain.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/util/ZKFile.h"
+#include "leveldata/ZKSegmentLoader.h"
+#include "leveldata/ZKTileLoader.h"
 #include "world/RunFixture.h"
 
 namespace worldtest {
@@ -44,6 +51,50 @@ TEST_F(MainSceneTest, PlaysARunFromTheMenus) {
     // Back in the menus the track starts again from its start cell.
     ASSERT_FALSE(csKorrin::Instance->m_cells.empty());
     EXPECT_EQ(csKorrin::Instance->m_cells.front()->CellType, enCellType::StartTile);
+}
+
+TEST_F(MainSceneTest, TheRunnersEffectsAreTheScenesOwnQuietParticles) {
+    engine::SceneManager::LoadSceneNow("main");
+    Frames(2);
+    GamePlayer* player = engine::World::Get().FindObjectOfType<GamePlayer>();
+    ASSERT_NE(player, nullptr);
+    std::vector<engine::ParticleSystem*> effects = {player->MultiplierParticles.Get(), player->SmokeParticles.Get(),
+                                                    player->CoinParticles.Get(), player->GrindSparkParticles.Get()};
+    ASSERT_EQ(player->SplashParticles.size(), 2u);
+    for (const auto& splash : player->SplashParticles) effects.push_back(splash.Get());
+    for (engine::ParticleSystem* effect : effects) {
+        ASSERT_NE(effect, nullptr);
+        EXPECT_FALSE(effect->IsPlaying()) << effect->gameObject()->Name() << " waits for its moment";
+        EXPECT_LE(effect->MaxParticles(), 64) << effect->gameObject()->Name();
+    }
+    EXPECT_FALSE(player->SmokeParticles->Loop()) << "a crash makes one puff";
+    for (const auto& splash : player->SplashParticles) EXPECT_FALSE(splash->Loop());
+}
+
+TEST_F(MainSceneTest, BadLevelDataStopsTheStartUpWithNothingHalfBuilt) {
+    // The editor's test level: a tiles file whose second tile has a cell type of no kind.
+    ZKFile::WriteAllText("tempeditorfile_tiles.json",
+                         R"({"Version":1,"Tiles":[{"Name":"Good","Type":"Run"},{"Name":"Bad","Type":"Moon_Base"}]})");
+    ZKFile::WriteAllText("tempeditorfile_segments.json", R"({"Version":1,"Segments":[]})");
+    REMain::IsInTestingMode = true;
+    engine::SceneManager::LoadSceneNow("main");
+    Frames(3);
+    REMain::IsInTestingMode = false;
+    ZKFile::ClearForTests();
+
+    csKorrin* korrin = csKorrin::Instance.Get();
+    ASSERT_NE(korrin, nullptr);
+    EXPECT_FALSE(korrin->StartedUp());
+    EXPECT_TRUE(engine::Log::Contains("csKorrin: the level data cannot be used: ")) << "said once, as an exception";
+    EXPECT_TRUE(engine::Log::Contains("tempeditorfile_tiles.json")) << "naming the file";
+    EXPECT_TRUE(korrin->m_cells.empty()) << "no track";
+    ASSERT_NE(ZKTileLoader::tileList(), nullptr);
+    EXPECT_TRUE(ZKTileLoader::tileList()->empty()) << "not even the good tile is kept";
+    EXPECT_EQ(PlayerData::NumTimesPlayed(), 0) << "the start-up went no further";
+    EXPECT_EQ(GameData::GameState, GameState::MainMenu);
+    EXPECT_TRUE(engine::Application::QuitRequested()) << "without a track there is no game";
+    EXPECT_NE(engine::Application::QuitError().find("tempeditorfile_tiles.json"), std::string::npos);
+    engine::Application::ClearQuit();
 }
 
 TEST_F(MainSceneTest, LoadingTheSceneAgainGivesFreshControllers) {

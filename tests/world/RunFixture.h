@@ -36,6 +36,10 @@ public:
 class RecordingPlayer : public GamePlayer {
 public:
     void OnUpdate() override { Calls().push_back("runner"); }
+    void CreateCharacterModel(bool fromMenu) override {
+        Calls().push_back(fromMenu ? "model for the menus" : "model for a run");
+        GamePlayer::CreateCharacterModel(fromMenu);
+    }
     void MuteRocket(bool mute) override { Calls().push_back(mute ? "rocket muted" : "rocket unmuted"); }
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/ParticleSystem.h"
+#include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "world/BillboardPlane.h"
@@ -103,6 +104,37 @@ TEST_F(SceneryTest, CloudsFillTheirGridPlacesHighOverTheCell) {
     }
     EXPECT_GE(most, 3u);
     EXPECT_LE(most, 6u);
+}
+
+TEST_F(SceneryTest, AGridPlaceGetsACloudOnADrawOf25OrLessAndNoneOn26) {
+    for (const char* cloud : ResourcePaths::Clouds) resources.Write(cloud, PlainObject("Cloud"));
+    engine::GameObject::Create("Clouds")->AddComponent<Clouds>();
+    // Seeds whose first draw, grid place 0's, is exactly 25 and exactly 26.
+    std::uint32_t seed25 = 0, seed26 = 0;
+    for (std::uint32_t seed = 1; seed < 100000 && (seed25 == 0 || seed26 == 0); ++seed) {
+        engine::Random::InitState(seed);
+        const int draw = engine::Random::Range(0, 100);
+        if (draw == 25 && seed25 == 0) seed25 = seed;
+        if (draw == 26 && seed26 == 0) seed26 = seed;
+    }
+    ASSERT_NE(seed25, 0u);
+    ASSERT_NE(seed26, 0u);
+    // Place 0 lies 17.5 back and 17.5 to the left of the cell, give or take 2.5.
+    auto cloudAtPlace0 = [](const stCell& sky) {
+        for (const ZKManagedSceneObject& cloud : sky.m_Clouds) {
+            const glm::vec3 offset = cloud.transform()->Position() - sky.CellPosition;
+            if (std::fabs(offset.x + 17.5f) <= 2.5f && std::fabs(offset.z + 17.5f) <= 2.5f) return true;
+        }
+        return false;
+    };
+    engine::Random::InitState(seed25);
+    stCell with({0.0f, 0.0f, 0.0f}, enCellDir::North, enCellType::Run, nullptr);
+    EXPECT_TRUE(cloudAtPlace0(with));
+    engine::Random::InitState(seed26);
+    stCell without({0.0f, 0.0f, 0.0f}, enCellDir::North, enCellType::Run, nullptr);
+    EXPECT_FALSE(cloudAtPlace0(without));
+    with.Release();
+    without.Release();
 }
 
 TEST_F(SceneryTest, ScrollingKeepsOnlyTheFractionalOffsetAndFloatingBobsUnderItsParent) {

@@ -204,13 +204,20 @@ TEST_F(RunTest, ObstacleAudioRelaysReachEveryCellAndTheRocket) {
 
 TEST_F(RunTest, DeferredCharacterWaitsForTheEndOfTheFrame) {
     BuildScene();
+    GameData::GameState = GameState::Playing;
     korrin->CreateCharacter(true, true);
-    EXPECT_FALSE(player->createdMenuPlayer);
+    EXPECT_TRUE(Calls().empty()) << "nothing is built before the frame ends";
     Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"coins", "runner", "stream", "model for the menus"}))
+        << "built after the frame's updates, for the menus";
     EXPECT_TRUE(player->createdMenuPlayer);
 
+    Calls().clear();
     korrin->CreateCharacter(false, false);
+    EXPECT_EQ(Calls(), std::vector<std::string>{"model for a run"}) << "at once, for a run";
     EXPECT_FALSE(player->createdMenuPlayer);
+    Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"model for a run", "coins", "runner", "stream"})) << "and only once";
 }
 
 TEST_F(RunTest, RunFlowWithoutARunnerInTheSceneDoesNotFail) {

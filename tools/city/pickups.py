@@ -93,7 +93,7 @@ def letter():
     written at build time)."""
     violet, light = hexc("#7a3fd1"), hexc("#b48cf0")
     face = node("Face", (0, 0, -0.07), comps=[renderer("box", rgb(1, 1, 1), size=(0.38, 0.38, 0.02)),
-                                                {"type": "LetterMaterial"}])
+                                                {"type": "LetterMaterial", "letterMat": "Letter/Model/Face"}])
     parts = [box("Tile", (0, 0, 0), (0.5, 0.5, 0.12), violet),
              box("Rim Top", (0, 0.25, 0), (0.54, 0.04, 0.14), light),
              box("Rim Bottom", (0, -0.25, 0), (0.54, 0.04, 0.14), light),
@@ -120,7 +120,8 @@ def cloud(index):
     }
     parts = [ball("Puff %d" % i, (x, y, z), r, white if i % 2 == 0 else shade, segments=7, scale=(1.3, 0.62, 1.0))
              for i, (x, y, z, r) in enumerate(layouts[index])]
-    return group("Cloud%d" % index, parts)
+    # Clouds are pooled: each instance keeps its puffs' renderers at hand.
+    return group("Cloud%d" % index, parts, comps=[{"type": "PooledObject"}])
 
 
 def sky():

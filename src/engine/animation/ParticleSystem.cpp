@@ -34,12 +34,19 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       lifetime_(other.lifetime_),
       startSpeed_(other.startSpeed_),
       startSize_(other.startSize_),
+      endSizeScale_(other.endSizeScale_),
+      speedSpread_(other.speedSpread_),
+      loop_(other.loop_),
+      duration_(other.duration_),
+      burst_(other.burst_),
+      sprite_(other.sprite_),
       startColor_(other.startColor_),
       endColor_(other.endColor_),
       gravity_(other.gravity_),
       shape_(other.shape_),
       angle_(other.angle_),
       radius_(other.radius_),
+      offset_(other.offset_),
       space_(other.space_),
       playOnAwake_(other.playOnAwake_),
       enabled_(other.enabled_),
@@ -55,6 +62,14 @@ void ParticleSystem::SetStartSpeed(float speed) {
     if (std::isfinite(speed)) startSpeed_ = speed;
 }
 void ParticleSystem::SetStartSize(float size) { startSize_ = NonNegative(size, startSize_); }
+void ParticleSystem::SetEndSizeScale(float scale) { endSizeScale_ = NonNegative(scale, endSizeScale_); }
+void ParticleSystem::SetSpeedSpread(float spread) {
+    if (std::isfinite(spread)) speedSpread_ = std::clamp(spread, 0.0f, 1.0f);
+}
+void ParticleSystem::SetDuration(float seconds) { duration_ = NonNegative(seconds, duration_); }
+void ParticleSystem::SetShapeOffset(const glm::vec3& offset) {
+    if (std::isfinite(offset.x) && std::isfinite(offset.y) && std::isfinite(offset.z)) offset_ = offset;
+}
 void ParticleSystem::SetGravity(const glm::vec3& acceleration) {
     if (std::isfinite(acceleration.x) && std::isfinite(acceleration.y) && std::isfinite(acceleration.z)) {
         gravity_ = acceleration;
@@ -97,6 +112,13 @@ float ParticleSystem::Random01() {
     return static_cast<float>(rng_ >> 8) * (1.0f / 16777216.0f);
 }
 
+void ParticleSystem::Play() {
+    playing_ = true;
+    playTime_ = 0.0f;
+    pending_ = 0.0f;
+    Emit(burst_);
+}
+
 void ParticleSystem::Emit(int count) {
     if (!enabled_) return;
     for (int i = 0; i < count && count_ < particles_.size(); ++i) SpawnOne();
@@ -118,11 +140,13 @@ void ParticleSystem::SpawnOne() {
         dir = {ring * std::cos(phi), ring * std::sin(phi), z};
         offset = dir * (radius_ * std::cbrt(Random01()));
     }
+    offset += offset_;
+    const float speed = speedSpread_ > 0.0f ? startSpeed_ * (1.0f - speedSpread_ * Random01()) : startSpeed_;
     Particle& p = particles_[count_++];
     p.age = 0.0f;
     p.lifetime = lifetime_;
     p.position = offset;
-    p.velocity = dir * startSpeed_;
+    p.velocity = dir * speed;
     if (space_ == engine::SimulationSpace::World) {
         const Frame f = EmitterFrame(transform());
         p.position = f.position + f.rotation * offset;
@@ -146,7 +170,14 @@ void ParticleSystem::Simulate(float dt) {
         ++i;
     }
     if (!playing_) return;
-    pending_ += emissionRate_ * dt;
+    // A system that does not loop emits for its duration and no longer.
+    float emitting = dt;
+    if (!loop_) {
+        emitting = std::min(dt, std::max(0.0f, duration_ - playTime_));
+        playTime_ += dt;
+        if (playTime_ >= duration_) playing_ = false;
+    }
+    pending_ += emissionRate_ * emitting;
     const float whole = std::floor(pending_);
     pending_ -= whole;
     Emit(static_cast<int>(std::min(whole, static_cast<float>(particles_.size()))));
@@ -157,6 +188,12 @@ glm::vec3 ParticleSystem::ParticleWorldPosition(int index) const {
     if (space_ == engine::SimulationSpace::World) return p;
     const Frame f = EmitterFrame(transform());
     return f.position + f.rotation * p;
+}
+
+float ParticleSystem::ParticleSize(int index) const {
+    const Particle& p = GetParticle(index);
+    const float t = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+    return startSize_ * glm::mix(1.0f, endSizeScale_, t);
 }
 
 glm::vec4 ParticleSystem::ParticleColor(int index) const {

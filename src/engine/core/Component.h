@@ -13,6 +13,7 @@ class GameObject;
 class Transform;
 class Behaviour;
 class Component;
+class Collider;
 
 // A fresh copy of a component with the same settings, or none when its type cannot be copied.
 std::shared_ptr<Component> CloneComponent(const Component& original);
@@ -88,6 +89,9 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnMouseDown() {}
+    // A trigger collider of this object began to touch `other`, or `other` is a trigger that
+    // began to touch a collider of this object (see engine/physics/TriggerContacts.h).
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
 
     // Runs the routine at once up to its first wait; it then belongs to this behaviour and stops
     // when the behaviour is destroyed or its object leaves the active hierarchy.

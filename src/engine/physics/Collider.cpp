@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TriggerContacts.h"
 
 namespace engine {
 
@@ -16,6 +17,17 @@ Collider::Collider(const Collider& other)
     : Component(other), isTrigger_(other.isTrigger_), enabled_(other.enabled_) {}
 
 Collider::~Collider() { PhysicsWorld::Get().Leave(*this); }
+
+void Collider::SetIsTrigger(bool trigger) {
+    if (trigger == isTrigger_) return;
+    isTrigger_ = trigger;
+    if (!Participates()) return;
+    if (trigger) {
+        TriggerContacts::Get().AddTrigger(*this);
+    } else {
+        TriggerContacts::Get().RemoveTrigger(*this);
+    }
+}
 
 void Collider::SetEnabled(bool enabled) {
     enabled_ = enabled;

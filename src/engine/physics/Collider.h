@@ -22,7 +22,9 @@ public:
 
     // Trigger colliders are found by queries too unless the query asks to ignore them.
     bool IsTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    // Trigger colliders also raise OnTriggerEnter (see TriggerContacts); turning the flag off
+    // forgets the collider's contacts.
+    void SetIsTrigger(bool trigger);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // In the physics world now: enabled, attached and in the active hierarchy.

@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/TriggerContacts.h"
 
 namespace engine {
 
@@ -47,10 +48,16 @@ void PhysicsWorld::Join(Collider& collider) {
     collider.slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
     impl_->proxies.push_back(proxy);
+    if (collider.IsTrigger()) TriggerContacts::Get().AddTrigger(collider);
 }
 
 void PhysicsWorld::Leave(Collider& collider) {
     if (collider.slot_ < 0) return;
+    if (collider.IsTrigger()) {
+        TriggerContacts::Get().RemoveTrigger(collider);
+    } else {
+        TriggerContacts::Get().Forget(collider);
+    }
     const std::size_t slot = static_cast<std::size_t>(collider.slot_);
     impl_->tree.destroyProxy(impl_->proxies[slot], nullptr);
     const std::size_t last = colliders_.size() - 1;

@@ -15,6 +15,33 @@ void FieldTraits<PrimitiveType>::Read(PrimitiveType& out, const nlohmann::json& 
     out = *type;
 }
 
+void FieldTraits<std::shared_ptr<Mesh>>::Read(std::shared_ptr<Mesh>& out, const nlohmann::json& j,
+                                               const FieldContext& ctx) {
+    PrimitiveShape shape;
+    if (j.is_string()) {
+        FieldTraits<PrimitiveType>::Read(shape.type, j, ctx);
+        out = Mesh::Primitive(shape);
+        return;
+    }
+    if (!j.is_object() || !j.contains("mesh")) ctx.Fail("expected a mesh name or an object with a \"mesh\"");
+    for (const auto& [key, value] : j.items()) {
+        if (key == "mesh") {
+            FieldTraits<PrimitiveType>::Read(shape.type, value, ctx);
+        } else if (key == "size") {
+            FieldTraits<glm::vec3>::Read(shape.size, value, ctx);
+        } else if (key == "radius") {
+            FieldTraits<float>::Read(shape.radius, value, ctx);
+        } else if (key == "height") {
+            FieldTraits<float>::Read(shape.height, value, ctx);
+        } else if (key == "segments") {
+            FieldTraits<int>::Read(shape.segments, value, ctx);
+        } else {
+            ctx.Fail("unknown mesh key '" + key + "'");
+        }
+    }
+    out = Mesh::Primitive(shape);
+}
+
 void FieldTraits<CameraClearFlags>::Read(CameraClearFlags& out, const nlohmann::json& j, const FieldContext& ctx) {
     static const std::pair<const char*, CameraClearFlags> names[] = {
         {"sky", CameraClearFlags::Sky},

@@ -25,6 +25,9 @@ public:
     static engine::GameObject* CreatePlaneWithTexture(std::string_view path) { return ZKUtility::CreatePlaneWithTexture(path); }
     static engine::GameObject* Instantiate(const engine::GameObject* original) { return ZKUtility::Instantiate(original); }
     static engine::GameObject* CreatePlane(float size) { return ZKUtility::CreatePlane(size); }
+    static engine::GameObject* CreateBillboardWithMaterial(std::shared_ptr<engine::Material> material, float size) {
+        return ZKUtility::CreateBillboardWithMaterial(std::move(material), size);
+    }
     static std::string NumberWithCommas(long long value) { return ZKUtility::NumberWithCommas(value); }
     static int RoundToNumber(int val, int target) { return ZKUtility::RoundToNumber(val, target); }
     static std::string ShortenName(std::string_view name, int length) { return ZKUtility::ShortenName(name, length); }

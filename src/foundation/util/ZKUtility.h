@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 
 namespace engine {
 class GameObject;
+class Material;
 }
 
 // An argument outside the range an operation accepts; names the argument.
@@ -80,6 +82,9 @@ public:
 
     // A scene object "New_Plane_Fom_Script" showing a square of side 2 × size across x and y.
     static engine::GameObject* CreatePlane(float size);
+    // CreatePlane(size) drawn with the material and always turned to the main camera (a
+    // "BillboardPlane", stood up about z).
+    static engine::GameObject* CreateBillboardWithMaterial(std::shared_ptr<engine::Material> material, float size);
     // A plane of the built-in shape showing the texture at the resource path; none (with an
     // error line) when there is no texture there.
     static engine::GameObject* CreatePlaneWithTexture(std::string_view path);

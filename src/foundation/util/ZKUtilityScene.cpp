@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
@@ -40,6 +41,24 @@ engine::GameObject* ZKUtility::CreatePlane(float size) {
     mesh->RecalculateBounds();
     engine::GameObject* object = engine::GameObject::Create("New_Plane_Fom_Script");
     object->AddComponent<engine::MeshRenderer>()->SetMesh(std::move(mesh));
+    return object;
+}
+
+engine::GameObject* ZKUtility::CreateBillboardWithMaterial(std::shared_ptr<engine::Material> material, float size) {
+    engine::GameObject* object = CreatePlane(size);
+    // The billboard belongs to the track's scenery; it is asked for by its registered name so
+    // the toolbox needs nothing from the layers above it.
+    const engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
+    if (std::shared_ptr<engine::Component> billboard = registry.Create("BillboardPlane")) {
+        engine::FieldContext ctx;
+        ctx.component = "BillboardPlane";
+        ctx.field = "rotated";
+        registry.SetField(*billboard, "rotated", false, ctx);
+        object->AddExisting(std::move(billboard));
+    } else {
+        ZKDebug::LogError("ZKUtility: CreateBillboardWithMaterial - no BillboardPlane component is registered");
+    }
+    object->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
     return object;
 }
 

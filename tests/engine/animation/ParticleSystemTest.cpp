@@ -151,6 +151,58 @@ TEST_F(ParticleSystemTest, SphereShapeEmitsEveryWayFromWithinItsRadius) {
     EXPECT_LT(glm::length(mean), 0.5f) << "no favoured direction";
 }
 
+TEST_F(ParticleSystemTest, AOneShotBurstsThenEmitsForItsDurationAndPlaysAgainFromTheStart) {
+    ps->SetLoop(false);
+    ps->SetDuration(0.5f);
+    ps->SetBurstCount(6);
+    ps->SetEmissionRate(16.0f);
+    ps->SetStartLifetime(10.0f);
+    ps->Play();
+    EXPECT_EQ(ps->ParticleCount(), 6) << "the burst comes at once";
+    Seconds(0.5f);
+    EXPECT_EQ(ps->ParticleCount(), 6 + 8);
+    EXPECT_FALSE(ps->IsPlaying()) << "emission ends with the duration";
+    Seconds(2.0f);
+    EXPECT_EQ(ps->ParticleCount(), 14) << "nothing more after it, the rest live on";
+    ps->Play();
+    Seconds(0.25f);
+    EXPECT_EQ(ps->ParticleCount(), 14 + 6 + 4);
+    ps->Play();
+    EXPECT_TRUE(ps->IsPlaying());
+    Seconds(0.5f);
+    EXPECT_EQ(ps->ParticleCount(), 24 + 6 + 8) << "playing again restarts the duration and the burst";
+
+    ps->SetLoop(true);
+    ps->Clear();
+    ps->Play();
+    Seconds(3.0f);
+    EXPECT_TRUE(ps->IsPlaying()) << "a looping system emits on past its duration";
+    EXPECT_EQ(ps->ParticleCount(), 6 + 48);
+}
+
+TEST_F(ParticleSystemTest, ParticlesGrowOverLifeStartAtTheOffsetAndSpreadTheirSpeed) {
+    ps->SetStartSize(0.5f);
+    ps->SetEndSizeScale(3.0f);
+    ps->SetShapeOffset({0.0f, 1.0f, 0.0f});
+    ps->SetSpeedSpread(0.5f);
+    ps->SetMaxParticles(100);
+    ps->Emit(100);
+    float slowest = 10.0f, fastest = 0.0f;
+    for (int i = 0; i < ps->ParticleCount(); ++i) {
+        EXPECT_EQ(ps->GetParticle(i).position, glm::vec3(0.0f, 1.0f, 0.0f)) << "a point cone at the offset";
+        const float speed = glm::length(ps->GetParticle(i).velocity);
+        slowest = std::min(slowest, speed);
+        fastest = std::max(fastest, speed);
+    }
+    EXPECT_GE(slowest, 1.0f - 1e-5f);
+    EXPECT_LE(fastest, 2.0f + 1e-5f);
+    EXPECT_GT(fastest - slowest, 0.5f) << "speeds differ";
+    EXPECT_FLOAT_EQ(ps->ParticleSize(0), 0.5f);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(ps->ParticleSize(0), 0.5f * 2.0f) << "half way from 1 to 3 times the start size";
+    EXPECT_FLOAT_EQ(ps->ParticleWorldPosition(0).y - 5.0f - ps->GetParticle(0).velocity.y * 0.5f, 1.0f);
+}
+
 TEST_F(ParticleSystemTest, SceneFileFields) {
     RegisterAnimationComponents();
     auto& registry = ComponentRegistry::Get();
@@ -161,14 +213,29 @@ TEST_F(ParticleSystemTest, SceneFileFields) {
     registry.SetField(*made, "simulationSpace", "world", ctx);
     registry.SetField(*made, "maxParticles", 7, ctx);
     registry.SetField(*made, "gravity", nlohmann::json::array({0, -9.8, 0}), ctx);
+    registry.SetField(*made, "loop", false, ctx);
+    registry.SetField(*made, "duration", 0.25, ctx);
+    registry.SetField(*made, "burst", 12, ctx);
+    registry.SetField(*made, "endSizeScale", 2.5, ctx);
+    registry.SetField(*made, "speedSpread", 0.4, ctx);
+    registry.SetField(*made, "sprite", "star", ctx);
+    registry.SetField(*made, "offset", nlohmann::json::array({0, 0.8, 0.6}), ctx);
     EXPECT_THROW(registry.SetField(*made, "shape", "donut", ctx), LoadError);
+    EXPECT_THROW(registry.SetField(*made, "sprite", "heart", ctx), LoadError);
     auto& p = static_cast<ParticleSystem&>(*made);
     EXPECT_EQ(p.Shape(), ParticleShape::Sphere);
     EXPECT_EQ(p.SimulationSpace(), SimulationSpace::World);
     EXPECT_EQ(p.MaxParticles(), 7);
     EXPECT_FLOAT_EQ(p.Gravity().y, -9.8f);
+    EXPECT_FALSE(p.Loop());
+    EXPECT_FLOAT_EQ(p.Duration(), 0.25f);
+    EXPECT_FLOAT_EQ(p.EndSizeScale(), 2.5f);
+    EXPECT_FLOAT_EQ(p.SpeedSpread(), 0.4f);
+    EXPECT_EQ(p.Sprite(), ParticleSprite::Star);
+    EXPECT_EQ(p.ShapeOffset(), glm::vec3(0.0f, 0.8f, 0.6f));
     GameObject::Create("effect")->AddExisting(made);
     EXPECT_TRUE(p.IsPlaying()) << "play on awake is the default";
+    EXPECT_EQ(p.ParticleCount(), 7) << "its burst, as far as there is room";
 }
 
 }  // namespace

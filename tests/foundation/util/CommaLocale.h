@@ -4,8 +4,9 @@
 #include <locale>
 #include <string>
 
-// Puts a locale that writes "1.234,5" in place for the life of the object: de_DE when the
-// machine has it, else a made-up one with the same punctuation.
+// Puts a locale that writes "1.234,5" in place for the life of the object, for C++ streams and
+// for C's formatting alike: de_DE (scripts/install-deps builds it). A machine without it gets a
+// made-up one with the same punctuation for C++ only; C's formatting then stays as it was.
 class CommaLocale {
 public:
     CommaLocale() : previous_(std::locale()), previousC_(std::setlocale(LC_ALL, nullptr)) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/Game.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/log/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
+#include "foundation/util/ZKSharedScriptsUtility.h"
 #include "foundation/util/ZKUtility.h"
 #include "support/EngineFixture.h"
 
@@ -58,6 +62,29 @@ TEST_F(ZKUtilitySceneTest, ScriptedPlaneHasTheDesignedMesh) {
     EXPECT_EQ(mesh.Indices(), (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
     ASSERT_EQ(mesh.Normals().size(), 4u);
     EXPECT_NEAR(std::abs(mesh.Normals()[0].z), 1.0f, 1e-5f);
+}
+
+TEST_F(ZKUtilitySceneTest, BillboardsMadeByEitherToolboxFaceTheCameraInTheirMaterial) {
+    app::RegisterAllComponents();
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->transform()->SetPosition({0.0f, 3.0f, -6.0f});
+    auto material = std::make_shared<engine::Material>();
+    engine::GameObject* boards[] = {ZKUtility::CreateBillboardWithMaterial(material, 1.5f),
+                                    ZKSharedScripts::Utility::CreateBillboardWithMaterial(material, 1.5f)};
+    for (engine::GameObject* board : boards) {
+        ASSERT_NE(board, nullptr);
+        board->transform()->SetPosition({4.0f, 1.0f, 20.0f});
+        EXPECT_EQ(board->GetComponent<engine::MeshRenderer>()->SharedMaterial(), material);
+        EXPECT_EQ(board->GetComponent<engine::MeshRenderer>()->GetMesh()->Vertices()[2], glm::vec3(1.5f, 1.5f, 0.01f));
+    }
+    Frames(2);
+    const glm::vec3 toCamera = glm::normalize(glm::vec3(0.0f, 3.0f, -6.0f) - glm::vec3(4.0f, 1.0f, 20.0f));
+    for (engine::GameObject* board : boards) {
+        // The plane's face (its z axis) looks at the camera; stood up about x it would not.
+        EXPECT_GT(std::abs(glm::dot(board->transform()->Forward(), toCamera)), 0.999f);
+    }
 }
 
 TEST_F(ZKUtilitySceneTest, AMissingTextureGivesNoPlaneAndAnError) {

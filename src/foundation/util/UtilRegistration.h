@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes "GameTextValues" and "SendToFlashScript" known to scene files.
+void RegisterUtilComponents();
