@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,36 +14,31 @@
 #include "editor/RETileInstance.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/gui/GuiFrame.h"
+#include "engine/gui/GuiFixture.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "foundation/util/ZKFile.h"
 #include "leveldata/RECoinSettings.h"
 #include "leveldata/RETileData.h"
-#include "support/EngineFixture.h"
 
 namespace editortest {
 
 inline const char* kNoTiles = R"({"Version":1,"Tiles":[]})";
 inline const char* kNoSegments = R"({"Version":1,"Level":"default","Segments":[]})";
 
-// The editor on a headless 540x960 screen with scripted input: a main camera carrying REMain, as
-// the scene "Editor" has it, opening an empty level unless the test puts one in the file table.
-class EditorTest : public testsupport::EngineTest {
+// The editor on the GUI tests' headless 540x960 screen with scripted input: a main camera
+// carrying REMain, as the scene "Editor" has it, opening an empty level unless the test puts one
+// in the file table.
+class EditorTest : public guitest::GuiTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GuiTest::SetUp();
         app::RegisterAllComponents();
         ResetEditorState();
-        engine::Screen::SetSize(540, 960);
-        engine::Input::Init();
     }
     void TearDown() override {
-        engine::GuiFrame::Shutdown();
-        engine::Input::Shutdown();
-        engine::Screen::Reset();
-        EngineTest::TearDown();
+        GuiTest::TearDown();
         ResetEditorState();
     }
     static void ResetEditorState() {
@@ -77,20 +71,6 @@ protected:
         return editor;
     }
 
-    static glm::vec2 TouchAt(const glm::vec2& gui) {
-        return {gui.x, static_cast<float>(engine::Screen::Height()) - gui.y};
-    }
-    void Play(const std::string& script, int frames) {
-        std::string error;
-        ASSERT_TRUE(engine::Input::LoadScript(script, &error)) << error;
-        Frames(frames);
-    }
-    void Tap(const glm::vec2& gui, int frames = 4) {
-        const glm::vec2 p = TouchAt(gui);
-        std::ostringstream script;
-        script << "0 tap " << p.x << " " << p.y << "\n";
-        Play(script.str(), frames);
-    }
     // Holds the key for `seconds` of frames.
     void Hold(const std::string& key, double seconds) {
         const int frames = static_cast<int>(seconds * 60.0) + 4;
