@@ -1,15 +1,12 @@
 // The cost of one game frame while the bot plays a headless run, and the heap allocations a
-// frame makes once the run is under way. Allocations are counted by replacing the global
-// operator new in this program only.
+// frame makes once the run is under way (counted as HeapCount.h says).
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "HeapCount.h"
 #include "app/Game.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
@@ -23,33 +20,6 @@
 #include "foundation/state/GameData.h"
 #include "runner/Bot.h"
 #include "runner/BotReport.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size != 0 ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size != 0 ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -99,11 +69,11 @@ void BM_BotRunFrame(benchmark::State& state) {
     int framesPlaying = 0;
     for (auto _ : state) {
         const bool wasPlaying = GameData::GameState == GameState::Playing;
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = bench::HeapAllocations();
         const auto start = std::chrono::steady_clock::now();
         engine::Engine::Frame(kFrame);
         const auto end = std::chrono::steady_clock::now();
-        const long long made = allocations.load(std::memory_order_relaxed) - before;
+        const long long made = bench::HeapAllocations() - before;
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         // Steady running: a frame of a run under way from its start to its end, not the frame
         // a run starts in (which builds the runner), a crash or the menus.

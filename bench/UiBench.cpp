@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "HeapCount.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -14,10 +15,11 @@
 
 namespace {
 
-// A busy menu screen: a panel of 200 sprites, 40 texts (one changing every frame), 20 buttons
-// and 50 tweens kept running, with a finger held down on the screen.
-void BM_UiFrameOfAMenuScreen(benchmark::State& state) {
-    using namespace engine;
+using namespace engine;
+
+// A busy menu screen: a panel of 200 sprites, 40 texts, 20 buttons and 50 tweens kept running,
+// with a finger held down on the screen. Returns the last text.
+UIText* BuildMenuScreen() {
     Engine::ResetForTests();
     EngineOptions options;
     options.headless = true;
@@ -37,24 +39,50 @@ void BM_UiFrameOfAMenuScreen(benchmark::State& state) {
         if (i < 20) o->AddComponent<UIButton>();
         if (i < 50) Tween::Scale(o, {1.2f, 1.2f, 1}, {.duration = 1000.0f});
     }
-    UIText* counter = nullptr;
+    UIText* last = nullptr;
     for (int i = 0; i < 40; ++i) {
         GameObject* o = GameObject::Create("text", panel->transform());
-        counter = o->AddComponent<UIText>();
-        counter->SetText("Score " + std::to_string(i * 1000));
+        last = o->AddComponent<UIText>();
+        last->SetText("Score " + std::to_string(i * 1000));
     }
-    Engine::Frame(1.0 / 60.0);
-    int score = 0;
-    const std::string labels[] = {"Score 1", "Score 22", "Score 333"};
-    for (auto _ : state) {
-        counter->SetText(labels[++score % 3]);
-        Engine::Frame(1.0 / 60.0);
-    }
-    state.SetItemsProcessed(state.iterations() * 240);
+    // The first frames wake and start everything and size the pools.
+    for (int i = 0; i < 3; ++i) Engine::Frame(1.0 / 60.0);
+    return last;
+}
+
+void TearDownMenuScreen() {
     Tween::Clear();
     Input::Shutdown();
     Engine::ResetForTests();
 }
+
+// The menu screen with one text changing every frame (a score counting up).
+void BM_UiFrameOfAMenuScreen(benchmark::State& state) {
+    UIText* counter = BuildMenuScreen();
+    int score = 0;
+    const std::string labels[] = {"Score 1", "Score 22", "Score 333"};
+    const long long before = bench::HeapAllocations();
+    for (auto _ : state) {
+        counter->SetText(labels[++score % 3]);
+        Engine::Frame(1.0 / 60.0);
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * 240);
+    TearDownMenuScreen();
+}
 BENCHMARK(BM_UiFrameOfAMenuScreen);
+
+// The same screen left alone: tweens run and the finger stays down, nothing else changes. Such a
+// frame should make no heap allocation at all.
+void BM_UiIdleMenuFrame(benchmark::State& state) {
+    BuildMenuScreen();
+    const long long before = bench::HeapAllocations();
+    for (auto _ : state) Engine::Frame(1.0 / 60.0);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(state.iterations());
+    TearDownMenuScreen();
+}
+BENCHMARK(BM_UiIdleMenuFrame);
 
 }  // namespace

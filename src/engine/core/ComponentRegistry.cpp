@@ -43,6 +43,11 @@ void ComponentRegistry::Remap(Component& c, const CloneMap& map) const {
     }
 }
 
+bool ComponentRegistry::IsOfType(const Component& c, std::string_view name) const {
+    const TypeInfo* info = InfoOf(c);
+    return info && info->name == name;
+}
+
 bool ComponentRegistry::Deliver(Component& c, std::string_view method, std::string_view argument) const {
     const TypeInfo* info = InfoOf(c);
     if (!info) return false;

@@ -13,6 +13,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
+#include "engine/core/DeclaredFields.h"
 #include "engine/core/FieldTraits.h"
 
 namespace engine {
@@ -103,6 +104,7 @@ public:
             return c;
         };
         byType_[std::type_index(typeid(T))] = stored;
+        TakeDeclaredFields<T>(info);
         return Builder<T>(info);
     }
 
@@ -112,8 +114,27 @@ public:
     void SetField(Component& c, std::string_view field, const nlohmann::json& value, const FieldContext& ctx) const;
     void Remap(Component& c, const CloneMap& map) const;
     bool Deliver(Component& c, std::string_view method, std::string_view argument) const;
+    // Whether the component's type is registered under this name (made from a file or in code).
+    bool IsOfType(const Component& c, std::string_view name) const;
 
 private:
+    // Fields declared with VELLORA_FIELD on T or the bases it declares; builder calls made
+    // after Register may still replace them by name.
+    template <class T>
+    static void TakeDeclaredFields(TypeInfo& info) {
+        ForEachDeclaredField<T>([&info](const auto& entry, auto* tag) {
+            using Self = std::remove_pointer_t<decltype(tag)>;
+            const auto read = entry.read;
+            info.fields[entry.name] = [read](Component& c, const nlohmann::json& j, const FieldContext& ctx) {
+                read(static_cast<T&>(c), j, ctx);
+            };
+            if (const auto remap = entry.remap) {
+                info.remappers.push_back([remap](Component& c, const CloneMap& m) { remap(static_cast<T&>(c), m); });
+            }
+            static_assert(std::is_base_of_v<Self, T>);
+        });
+    }
+
     static void Tag(Component& c, const std::string* name, Component::Cloner cloner);
     const TypeInfo* InfoOf(const Component& c) const;
 

@@ -99,7 +99,11 @@ struct FieldTraits<std::vector<T>> {
         if (!j.is_array()) ctx.Fail("expected a list");
         out.clear();
         out.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) FieldTraits<T>::Read(out[i], j[i], ctx);
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            FieldContext item = ctx;
+            item.field += "[" + std::to_string(i) + "]";
+            FieldTraits<T>::Read(out[i], j[i], item);
+        }
     }
     static void Remap(std::vector<T>& v, const CloneMap& m)
         requires HasRemap<T>

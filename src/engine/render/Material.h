@@ -30,6 +30,8 @@ class Material {
 public:
     static constexpr const char* kMainTex = "_MainTex";
     static constexpr const char* kColor = "_Color";
+    // Texels whose alpha is below this float are not drawn (0, the default: all are).
+    static constexpr const char* kCutoff = "_Cutoff";
 
     Material() = default;
     explicit Material(std::string name) : name_(std::move(name)) {}

@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 std::vector<fs::path> Resources::roots_;
 std::map<std::string, std::shared_ptr<GameObject>, std::less<>> Resources::templates_;
 std::vector<std::function<void()>> Resources::unloadHooks_;
+std::vector<std::string> Resources::templateChain_;
 
 void Resources::SetRoots(std::vector<fs::path> roots) { roots_ = std::move(roots); }
 
@@ -89,17 +91,59 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     if (!file) return std::nullopt;
     auto text = ReadFile(*file);
     if (!text) return std::nullopt;
+    return ParseJson(*text, file->string());
+}
+
+nlohmann::json Resources::ParseJson(const std::string& text, const std::string& name) {
+    // The parser itself keeps its own stack, but everything that walks the tree afterwards
+    // (object builders, copies, dumps) recurses, so depth is refused at the door.
+    const auto limit = [&name](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= kMaxJsonDepth) {
+            throw LoadError(name + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        }
+        return true;
+    };
     try {
-        return nlohmann::json::parse(*text);
+        return nlohmann::json::parse(text, limit);
     } catch (const nlohmann::json::parse_error& e) {
-        throw LoadError(file->string() + ": not valid JSON: " + e.what());
+        throw LoadError(name + ": not valid JSON: " + e.what());
     }
 }
+
+namespace {
+std::string ChainText(const std::vector<std::string>& chain, std::string_view last) {
+    std::string text;
+    for (const auto& link : chain) text += link + " -> ";
+    return text + std::string(last);
+}
+
+// Keeps a template's path on the chain while it is built, however the build ends.
+class ChainLink {
+public:
+    ChainLink(std::vector<std::string>& chain, std::string_view path) : chain_(chain) { chain_.emplace_back(path); }
+    ~ChainLink() { chain_.pop_back(); }
+    ChainLink(const ChainLink&) = delete;
+    ChainLink& operator=(const ChainLink&) = delete;
+
+private:
+    std::vector<std::string>& chain_;
+};
+}  // namespace
 
 std::shared_ptr<GameObject> Resources::LoadTemplate(std::string_view path) {
     if (auto it = templates_.find(path); it != templates_.end()) return it->second;
     auto file = FindFile(path, {".json"});
     if (!file) return nullptr;
+    if (std::find(templateChain_.begin(), templateChain_.end(), path) != templateChain_.end()) {
+        throw LoadError(file->string() + ": template starts from itself: " + ChainText(templateChain_, path));
+    }
+    if (templateChain_.size() >= kMaxTemplateChain) {
+        throw LoadError(file->string() + ": templates built from templates more than " +
+                        std::to_string(kMaxTemplateChain) + " deep: " + ChainText(templateChain_, path));
+    }
+    ChainLink link(templateChain_, path);
     auto json = LoadJson(path);
     if (!json) return nullptr;
     ObjectLoader loader(file->string());

@@ -8,8 +8,10 @@
 namespace engine {
 
 namespace {
-const char* const kObjectKeys[] = {"name",     "tag",      "layer",      "active",  "position",
-                                   "rotation", "scale",    "components", "children", "template"};
+const char* const kObjectKeys[] = {"name",       "tag",      "layer",    "active",   "position", "rotation",
+                                   "scale",      "components", "children", "template", "overrides"};
+// What an override may change on an object besides its components' fields.
+const char* const kOverrideKeys[] = {"tag", "layer", "active", "position", "rotation", "scale"};
 
 // The name an object is built under before its keys are checked; a name that is no text is
 // refused by Fill with the object's place in the file.
@@ -18,11 +20,20 @@ std::string NameOf(const nlohmann::json& object) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : "GameObject";
 }
 
-bool IsObjectKey(const std::string& key) {
-    for (const char* k : kObjectKeys) {
+template <std::size_t N>
+bool IsOneOf(const std::string& key, const char* const (&keys)[N]) {
+    for (const char* k : keys) {
         if (key == k) return true;
     }
     return false;
+}
+
+// The first component on the object registered under this type name.
+Component* ComponentOfType(GameObject& object, const std::string& type) {
+    for (const auto& c : object.Components()) {
+        if (!c->IsDestroyed() && ComponentRegistry::Get().IsOfType(*c, type)) return c.get();
+    }
+    return nullptr;
 }
 }  // namespace
 
@@ -40,15 +51,16 @@ std::shared_ptr<GameObject> ObjectLoader::BuildRoot(const nlohmann::json& object
     if (!object.is_object()) ctx.Fail("an object must be a JSON object");
     auto root = GameObject::CreateTemplate("GameObject");
     roots_.push_back(root.get());
-    Fill(*root, object, NameOf(object));
+    Fill(*root, object, NameOf(object), 1);
     return root;
 }
 
-void ObjectLoader::Fill(GameObject& target, const nlohmann::json& object, const std::string& path) {
+void ObjectLoader::Fill(GameObject& target, const nlohmann::json& object, const std::string& path, int depth) {
     FieldContext ctx = Context(path);
     if (!object.is_object()) ctx.Fail("an object must be a JSON object");
+    if (depth > kMaxObjectDepth) ctx.Fail("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     for (const auto& [key, value] : object.items()) {
-        if (!IsObjectKey(key)) {
+        if (!IsOneOf(key, kObjectKeys)) {
             ctx.field = key;
             ctx.Fail("unknown key");
         }
@@ -68,6 +80,23 @@ void ObjectLoader::Fill(GameObject& target, const nlohmann::json& object, const 
         if (!object["name"].is_string()) ctx.Fail("'name' must be a text");
         target.SetName(object["name"].get<std::string>());
     }
+    SetObjectFields(target, object, ctx);
+    if (object.contains("components")) {
+        if (!object["components"].is_array()) ctx.Fail("'components' must be a list");
+        for (const auto& c : object["components"]) AddComponent(target, c, path);
+    }
+    if (object.contains("children")) {
+        if (!object["children"].is_array()) ctx.Fail("'children' must be a list");
+        for (const auto& child : object["children"]) {
+            const std::string name = child.is_object() ? NameOf(child) : "";
+            GameObject* node = target.AddTemplateChild(name);
+            Fill(*node, child, path + "/" + name, depth + 1);
+        }
+    }
+    if (object.contains("overrides")) ApplyOverrides(target, object["overrides"], path);
+}
+
+void ObjectLoader::SetObjectFields(GameObject& target, const nlohmann::json& object, FieldContext& ctx) {
     auto read = [&](const char* key, auto& out) {
         ctx.field = key;
         FieldTraits<std::decay_t<decltype(out)>>::Read(out, object[key], ctx);
@@ -105,16 +134,32 @@ void ObjectLoader::Fill(GameObject& target, const nlohmann::json& object, const 
         read("scale", s);
         t->SetLocalScale(s);
     }
-    if (object.contains("components")) {
-        if (!object["components"].is_array()) ctx.Fail("'components' must be a list");
-        for (const auto& c : object["components"]) AddComponent(target, c, path);
-    }
-    if (object.contains("children")) {
-        if (!object["children"].is_array()) ctx.Fail("'children' must be a list");
-        for (const auto& child : object["children"]) {
-            const std::string name = child.is_object() ? NameOf(child) : "";
-            GameObject* node = target.AddTemplateChild(name);
-            Fill(*node, child, path + "/" + name);
+}
+
+// "overrides": { "<path below the object, or \"\" for itself>": { "<component type>": { fields },
+// "active": false, ... } }: what an instance of a template changes in the copy it got.
+void ObjectLoader::ApplyOverrides(GameObject& target, const nlohmann::json& overrides, const std::string& path) {
+    FieldContext ctx = Context(path);
+    ctx.field = "overrides";
+    if (!overrides.is_object()) ctx.Fail("expected an object of paths");
+    for (const auto& [below, changes] : overrides.items()) {
+        Transform* at = below.empty() || below == "." ? target.transform() : target.transform()->Find(below);
+        if (!at) ctx.Fail("no object '" + below + "' below this one");
+        const std::string atPath = at == target.transform() ? path : path + "/" + below;
+        FieldContext here = Context(atPath);
+        if (!changes.is_object()) here.Fail("an override is an object of components and object fields");
+        SetObjectFields(*at->gameObject(), changes, here);
+        for (const auto& [key, fields] : changes.items()) {
+            if (IsOneOf(key, kOverrideKeys)) continue;
+            here.component = key;
+            Component* c = ComponentOfType(*at->gameObject(), key);
+            if (!c) here.Fail("no such component to override");
+            if (!fields.is_object()) here.Fail("expected an object of fields");
+            for (const auto& [field, value] : fields.items()) {
+                here.field = field;
+                ComponentRegistry::Get().SetField(*c, field, value, here);
+            }
+            here.field.clear();
         }
     }
 }

@@ -15,10 +15,17 @@ struct FieldContext;
 // Builds template trees from the object form shared by scene and template files:
 //   { "name", "tag", "layer", "active", "position", "rotation" (Euler degrees), "scale",
 //     "template" (a template path to start from), "components": [{ "type", "enabled", fields... }],
-//     "children": [ objects... ] }
+//     "children": [ objects... ],
+//     "overrides": { "Label": { "UIText": { "text": "PLAY" } }, "Icon": { "active": false } } }
+// Overrides change what a template (or the children above) put there, by path below the object
+// ("" for the object itself): fields of its components by type, and its tag, layer, active flag,
+// position, rotation and scale.
 // Faults throw LoadError naming the file, the object and the field.
 class ObjectLoader {
 public:
+    // Objects inside one another; deeper trees are refused, so building never runs out of stack.
+    static constexpr int kMaxObjectDepth = 64;
+
     explicit ObjectLoader(std::string file) : file_(std::move(file)) {}
 
     std::shared_ptr<GameObject> BuildRoot(const nlohmann::json& object);
@@ -28,8 +35,10 @@ public:
 
 private:
     FieldContext Context(const std::string& path);
-    void Fill(GameObject& target, const nlohmann::json& object, const std::string& path);
+    void Fill(GameObject& target, const nlohmann::json& object, const std::string& path, int depth);
+    void SetObjectFields(GameObject& target, const nlohmann::json& object, FieldContext& ctx);
     void AddComponent(GameObject& target, const nlohmann::json& component, const std::string& path);
+    void ApplyOverrides(GameObject& target, const nlohmann::json& overrides, const std::string& path);
 
     std::string file_;
     std::vector<GameObject*> roots_;

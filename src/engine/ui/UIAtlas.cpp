@@ -13,6 +13,15 @@ std::map<std::string, std::weak_ptr<UIAtlas>, std::less<>>& Cache() {
     return cache;
 }
 
+bool FourNumbers(const nlohmann::json& j, glm::vec4& out) {
+    if (!j.is_array() || j.size() != 4) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!j[i].is_number()) return false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
 std::shared_ptr<UIAtlas> Parse(const nlohmann::json& j, std::string_view path) {
     const std::string where = "ui: atlas '" + std::string(path) + "': ";
     if (!j.is_object() || !j.contains("texture") || !j["texture"].is_string()) {
@@ -26,13 +35,18 @@ std::shared_ptr<UIAtlas> Parse(const nlohmann::json& j, std::string_view path) {
     }
     auto atlas = std::make_shared<UIAtlas>(texture);
     if (!j.contains("sprites")) return atlas;
-    for (const auto& [name, r] : j["sprites"].items()) {
-        if (!r.is_array() || r.size() != 4 || !r[0].is_number() || !r[1].is_number() || !r[2].is_number() ||
-            !r[3].is_number()) {
+    for (const auto& [name, entry] : j["sprites"].items()) {
+        const bool withBorder = entry.is_object();
+        glm::vec4 rect{0.0f}, border{0.0f};
+        if (!FourNumbers(withBorder ? entry.value("rect", nlohmann::json()) : entry, rect)) {
             Log::Error(where + "sprite '" + name + "' needs [x, y, width, height]");
             continue;
         }
-        atlas->AddSprite(name, Rect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()});
+        if (withBorder && entry.contains("border") && !FourNumbers(entry["border"], border)) {
+            Log::Error(where + "sprite '" + name + "' needs a border of [left, bottom, right, top]");
+            continue;
+        }
+        atlas->AddSprite(name, Rect{rect.x, rect.y, rect.z, rect.w}, glm::max(border, glm::vec4(0.0f)));
     }
     return atlas;
 }
@@ -61,10 +75,11 @@ std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view path) {
 
 UIAtlas::UIAtlas(std::shared_ptr<Texture2D> texture) : texture_(std::move(texture)) {}
 
-void UIAtlas::AddSprite(const std::string& name, const Rect& pixels) {
+void UIAtlas::AddSprite(const std::string& name, const Rect& pixels, const glm::vec4& border) {
     AtlasSprite s;
     s.name = name;
     s.pixels = pixels;
+    s.border = border;
     const float w = static_cast<float>(texture_ ? texture_->Width() : 1);
     const float h = static_cast<float>(texture_ ? texture_->Height() : 1);
     // Texture rows count from the bottom; atlas rectangles from the top.

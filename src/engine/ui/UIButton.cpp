@@ -1,6 +1,8 @@
 #include "engine/ui/UIButton.h"
 
-#include "engine/core/World.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
@@ -8,20 +10,46 @@ namespace engine {
 
 UIButton::UIButton(const UIButton& other)
     : UIControl(other),
-      clickTarget(other.clickTarget),
-      clickMessage(other.clickMessage),
+      onClick(other.onClick),
       pressedTint_(other.pressedTint_),
       pressedSprite_(other.pressedSprite_) {}
 
-void UIButton::SetClickMessage(const std::string& target, const std::string& message) {
-    clickTarget = target;
-    clickMessage = message;
+namespace {
+void Deliver(const UIClickBinding& binding) {
+    GameObject* target = binding.target.Get();
+    if (!target || binding.method.empty()) {
+        Log::Warning("ui: a click for '" + binding.method + "' has no target");
+        return;
+    }
+    bool delivered = false;
+    // By index: an answer may add components to the object.
+    for (std::size_t i = 0; i < target->Components().size(); ++i) {
+        const std::shared_ptr<Component> c = target->Components()[i];
+        if (c->IsDestroyed() || (!binding.component.empty() && !ComponentRegistry::Get().IsOfType(*c, binding.component))) continue;
+        delivered = ComponentRegistry::Get().Deliver(*c, binding.method, binding.argument) || delivered;
+    }
+    if (!delivered) {
+        Log::Warning("ui: no " + (binding.component.empty() ? std::string("component") : binding.component) + " on '" +
+                     target->Path() + "' answers '" + binding.method + "'");
+    }
+}
+}  // namespace
+
+void UIButton::AddClickBinding(GameObject* target, std::string method, std::string component) {
+    UIClickBinding binding;
+    binding.target.Reset(target);
+    binding.method = std::move(method);
+    binding.component = std::move(component);
+    onClick.push_back(std::move(binding));
 }
 
 void UIButton::Click() {
     OnClick();
     clicked_.Invoke();
-    if (!clickTarget.empty() && !clickMessage.empty()) World::Get().SendMessage(clickTarget, clickMessage);
+    // A copy: an answer may rewire the button.
+    if (onClick.empty()) return;
+    const std::vector<UIClickBinding> bindings = onClick;
+    for (const UIClickBinding& binding : bindings) Deliver(binding);
 }
 
 void UIButton::OnTouchBegan(const Touch&) {

@@ -1,18 +1,31 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/DeclaredFields.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/UIControl.h"
 
 namespace engine {
 
+// Where a click goes: the object at a path of the scene (or of the template the button is in),
+// the component on it by type name ("" for every component of the object that answers), and the
+// message that component answers, with an optional text argument.
+struct UIClickBinding {
+    VELLORA_FIELDS(UIClickBinding);
+    VELLORA_FIELD(Ref<GameObject>, target);
+    VELLORA_FIELD(std::string, component);
+    VELLORA_FIELD(std::string, method);
+    VELLORA_FIELD(std::string, argument);
+};
+
 // A control that is pressed, released and clicked. A click is a touch that began on the button
 // and ends on it; while held the button shows its pressed look (a darker tint, and another
-// sprite when one is named). Scene files can wire the click to a message: "clickTarget" names an
-// object and "clickMessage" the message sent to it.
+// sprite when one is named). Scene files wire clicks with "onClick": a list of bindings.
 class UIButton : public UIControl {
 public:
     UIButton() = default;
@@ -27,7 +40,7 @@ public:
     void SetPressedTint(const glm::vec4& tint) { pressedTint_ = tint; }
     const std::string& PressedSprite() const { return pressedSprite_; }
     void SetPressedSprite(const std::string& name) { pressedSprite_ = name; }
-    void SetClickMessage(const std::string& target, const std::string& message);
+    void AddClickBinding(GameObject* target, std::string method, std::string component = {});
 
     // Acts as if tapped: the click events and message, without a touch.
     void Click();
@@ -36,9 +49,8 @@ public:
     void OnTouchMoved(const Touch& touch) override;
     void OnTouchEnded(const Touch& touch, bool canceled) override;
 
-    // Scene-file fields.
-    std::string clickTarget;
-    std::string clickMessage;
+    // Scene-file field.
+    std::vector<UIClickBinding> onClick;
 
 protected:
     virtual void OnClick() {}

@@ -23,7 +23,7 @@ bool UIControl::HitTest(const glm::vec2& pixels) const {
 
 int UIControl::HitDepth() const {
     const UIWidget* widget = Widget();
-    return widget ? widget->Depth() : 0;
+    return widget ? widget->DrawDepth() : 0;
 }
 
 UIWidget* UIControl::Widget() const { return GetComponent<UIWidget>(); }

@@ -23,7 +23,8 @@ public:
 
     // Whether a touch at this screen point (pixels, y up) lands on the control.
     virtual bool HitTest(const glm::vec2& pixels) const;
-    // Higher takes the touch where controls overlap.
+    // Higher takes the touch where controls of one root overlap (a root whose camera draws later
+    // takes it before that): the depth its widget draws at.
     virtual int HitDepth() const;
     // The widget on the control's object that gives its shape, if any.
     UIWidget* Widget() const;

@@ -9,6 +9,17 @@ namespace engine {
 
 void UIPanel::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 
+UIPanel::Inherited UIPanel::Above(const Transform* from) {
+    Inherited p;
+    for (const Transform* t = from; t; t = t->Parent()) {
+        if (const UIPanel* panel = t->gameObject()->GetComponent<UIPanel>()) {
+            p.alpha *= panel->Alpha();
+            p.depth += panel->Depth();
+        }
+    }
+    return p;
+}
+
 void UIPanel::SetActiveRecursively(GameObject* object, bool active) {
     if (!object) return;
     // Children first when hiding and last when showing, so each object's own callbacks see a

@@ -1,5 +1,7 @@
 #include "engine/ui/UIRoot.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -12,15 +14,27 @@ constexpr float kCameraDistance = 1000.0f;
 }
 
 UIRoot::UIRoot(const UIRoot& other)
-    : Behaviour(other), manualHeight_(other.manualHeight_), cameraDepth_(other.cameraDepth_) {}
+    : Behaviour(other), manualHeight_(other.manualHeight_), layoutSize_(other.layoutSize_), cameraDepth_(other.cameraDepth_) {}
 
 void UIRoot::SetCameraDepth(float depth) {
     cameraDepth_ = depth;
     if (Camera* c = camera_.Get()) c->SetDepth(depth);
 }
 
+glm::vec2 UIRoot::LayoutExtent() const {
+    const float height = static_cast<float>(manualHeight_);
+    if (layoutSize_.x <= 0.0f || layoutSize_.y <= 0.0f) return {VirtualSize().x, height};
+    return {height * layoutSize_.x / layoutSize_.y, height};
+}
+
 float UIRoot::PixelSizeAdjustment() const {
-    return static_cast<float>(manualHeight_) / static_cast<float>(Screen::Height() > 0 ? Screen::Height() : 1);
+    const float width = static_cast<float>(Screen::Width() > 0 ? Screen::Width() : 1);
+    const float height = static_cast<float>(Screen::Height() > 0 ? Screen::Height() : 1);
+    const float byHeight = static_cast<float>(manualHeight_) / height;
+    if (layoutSize_.x <= 0.0f || layoutSize_.y <= 0.0f) return byHeight;
+    // Whichever of the layout's width and height is the tighter fit sets the scale.
+    const float byWidth = static_cast<float>(manualHeight_) * layoutSize_.x / layoutSize_.y / width;
+    return std::max(byHeight, byWidth);
 }
 
 glm::vec2 UIRoot::VirtualSize() const {
@@ -78,7 +92,7 @@ void UIRoot::FitCamera() {
     Camera* camera = camera_.Get();
     if (!camera) return;
     // The camera's view is in world units; a scaled root scales the UI with it.
-    camera->SetOrthographicSize(manualHeight_ * 0.5f * transform()->LossyScale().y);
+    camera->SetOrthographicSize(VirtualSize().y * 0.5f * transform()->LossyScale().y);
     camera->SetDepth(cameraDepth_);
     camera->SetCullingMask(1u << (gameObject()->Layer() & 31));
 }

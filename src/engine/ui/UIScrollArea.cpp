@@ -5,8 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/UIWidget.h"
 
 namespace engine {
 
@@ -25,6 +27,8 @@ UIScrollArea::UIScrollArea(const UIScrollArea& other)
       viewSize_(other.viewSize_),
       contentLength_(other.contentLength_),
       deceleration_(other.deceleration_),
+      wheelStep_(other.wheelStep_),
+      measureContent_(other.measureContent_),
       depth_(other.depth_) {}
 
 void UIScrollArea::SetViewSize(glm::vec2 size) {
@@ -46,9 +50,15 @@ void UIScrollArea::SetContentLength(float length) {
 float UIScrollArea::MaxOffset() const { return std::max(0.0f, contentLength_ - VisibleLength()); }
 
 void UIScrollArea::SetOffset(float offset) {
-    offset_ = std::clamp(offset, 0.0f, MaxOffset());
     velocity_ = 0.0f;
+    MoveTo(offset, true);
+}
+
+void UIScrollArea::MoveTo(float offset, bool raise) {
+    const float before = offset_;
+    offset_ = std::clamp(offset, 0.0f, MaxOffset());
     ApplyOffset();
+    if (raise && offset_ != before) onScroll_.Invoke(this);
 }
 
 float UIScrollArea::Value() const {
@@ -58,6 +68,50 @@ float UIScrollArea::Value() const {
 
 void UIScrollArea::SetValue(float value) { SetOffset(std::clamp(value, 0.0f, 1.0f) * MaxOffset()); }
 
+void UIScrollArea::SetValueWithoutEvent(float value) {
+    velocity_ = 0.0f;
+    MoveTo(std::clamp(value, 0.0f, 1.0f) * MaxOffset(), false);
+}
+
+void UIScrollArea::Scroll(float steps) {
+    if (dragging_) return;
+    velocity_ = 0.0f;
+    MoveTo(offset_ - steps * wheelStep_, true);
+}
+
+namespace {
+// Calls visit(widget) for every active widget at or below the transform.
+template <class Visit>
+void EachWidget(Transform* t, Visit& visit) {
+    if (!t->gameObject()->ActiveInHierarchy()) return;
+    for (const auto& c : t->gameObject()->Components()) {
+        if (auto* w = dynamic_cast<UIWidget*>(c.get()); w && !c->IsDestroyed()) visit(*w);
+    }
+    for (Transform* child : t->Children()) EachWidget(child, visit);
+}
+}  // namespace
+
+float UIScrollArea::MeasureContent() {
+    Transform* content = content_.Get();
+    if (!content) return contentLength_;
+    bool any = false;
+    float farthest = 0.0f;  // along the axis, in the area's units: lowest bottom or rightmost edge
+    auto visit = [&](UIWidget& w) {
+        const Rect r = w.LocalRect();
+        for (const glm::vec2 corner : {glm::vec2(r.x, r.y), glm::vec2(r.XMax(), r.YMax())}) {
+            const glm::vec3 p = transform()->InverseTransformPoint(w.transform()->TransformPoint(glm::vec3(corner, 0.0f)));
+            const float along = vertical_ ? -p.y : p.x;
+            farthest = any ? std::max(farthest, along) : along;
+            any = true;
+        }
+    };
+    EachWidget(content, visit);
+    // Measured as if at offset 0: the content has moved `offset_` towards its start since.
+    const float start = vertical_ ? viewSize_.y * 0.5f : viewSize_.x * 0.5f;
+    SetContentLength(any ? std::max(0.0f, start + farthest + offset_) : 0.0f);
+    return contentLength_;
+}
+
 void UIScrollArea::SetDecelerationRate(float rate) { deceleration_ = std::clamp(rate, 0.0f, 1.0f); }
 
 bool UIScrollArea::HitTest(const glm::vec2& pixels) const {
@@ -66,6 +120,8 @@ bool UIScrollArea::HitTest(const glm::vec2& pixels) const {
     const glm::vec3 local = transform()->InverseTransformPoint(root->ScreenToWorld(pixels));
     return std::abs(local.x) <= viewSize_.x * 0.5f && std::abs(local.y) <= viewSize_.y * 0.5f;
 }
+
+int UIScrollArea::HitDepth() const { return depth_ + UIPanel::Above(transform()).depth; }
 
 bool UIScrollArea::TakesDragOver(const glm::vec2& travel) const {
     const float along = vertical_ ? travel.y : travel.x;
@@ -78,7 +134,10 @@ std::optional<glm::vec4> UIScrollArea::WorldClipRect() const {
     return glm::vec4(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y));
 }
 
-void UIScrollArea::Start() { ApplyOffset(); }
+void UIScrollArea::Start() {
+    if (measureContent_) MeasureContent();
+    ApplyOffset();
+}
 
 void UIScrollArea::Update() {
     if (dragging_ || std::abs(velocity_) < kRestSpeed) {
@@ -90,8 +149,7 @@ void UIScrollArea::Update() {
     velocity_ *= std::pow(deceleration_, dt);
     const float held = std::clamp(next, 0.0f, MaxOffset());
     if (held != next) velocity_ = 0.0f;  // a fling stops at either end
-    offset_ = held;
-    ApplyOffset();
+    MoveTo(held, true);
 }
 
 // Movement towards the content's end, in UI units: up for vertical lists (content rises to show
@@ -114,10 +172,9 @@ void UIScrollArea::OnTouchMoved(const Touch& touch) {
     if (!dragging_) return;
     const float step = AlongAxis(touch.position - lastTouch_);
     lastTouch_ = touch.position;
-    offset_ = std::clamp(offset_ + step, 0.0f, MaxOffset());
     const float dt = Time::UnscaledDeltaTime();
     if (dt > 0.0f) velocity_ = velocity_ * (1.0f - kSpeedSmoothing) + (step / dt) * kSpeedSmoothing;
-    ApplyOffset();
+    MoveTo(offset_ + step, true);
 }
 
 void UIScrollArea::OnTouchEnded(const Touch& touch, bool canceled) {

@@ -12,6 +12,8 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIControl.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollArea.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -36,9 +38,15 @@ void Remove(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-// The topmost of two controls: higher depth, then the one inside the other (a button inside a
-// scroll area), then the later one.
+float RootCameraDepth(const UIControl* c) {
+    const UIRoot* root = UIRoot::Of(c->transform());
+    return root ? root->CameraDepth() : 0.0f;
+}
+
+// The one of two controls drawn on top: the one whose root's camera draws later, then the higher
+// depth, then the one inside the other (a button inside a scroll area), then the later one.
 bool Above(const UIControl* a, const UIControl* b) {
+    if (const float ra = RootCameraDepth(a), rb = RootCameraDepth(b); ra != rb) return ra > rb;
     if (a->HitDepth() != b->HitDepth()) return a->HitDepth() > b->HitDepth();
     if (a->transform()->IsChildOf(b->transform())) return true;
     if (b->transform()->IsChildOf(a->transform())) return false;
@@ -149,7 +157,21 @@ UIControl* UISystem::ControlAt(const glm::vec2& pixels) {
     return best;
 }
 
+void UISystem::DispatchWheel(const glm::vec2& pixels, float steps) {
+    if (steps == 0.0f || Gui::WantsPointer()) return;
+    UIControl* top = ControlAt(pixels);
+    // The scroll area the pointer is over, unless something drawn above it is in the way.
+    for (Transform* t = top ? top->transform() : nullptr; t; t = t->Parent()) {
+        auto* area = t->gameObject()->GetComponent<UIScrollArea>();
+        if (area && area->IsActiveAndEnabled() && area->Interactable() && area->HitTest(pixels)) {
+            area->Scroll(steps);
+            return;
+        }
+    }
+}
+
 void UISystem::DispatchTouches() {
+    DispatchWheel(Input::MousePosition(), Input::MouseScrollDelta());
     ++dispatching;
     const int count = Input::TouchCount();
     for (int i = 0; i < count; ++i) {

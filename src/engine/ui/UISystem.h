@@ -27,6 +27,8 @@ public:
     // The interactable control a touch at this screen point would go to, or none.
     static UIControl* ControlAt(const glm::vec2& pixels);
     static void DispatchTouches();
+    // Wheel steps (positive away from the user) go to the scroll area under the pointer.
+    static void DispatchWheel(const glm::vec2& pixels, float steps);
     static void RefreshWidgets();
 
     // How far (screen pixels) a touch on a button inside a scroll area travels before the

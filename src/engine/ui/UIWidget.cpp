@@ -14,26 +14,6 @@
 
 namespace engine {
 
-void UIGeometry::Clear() {
-    vertices.clear();
-    uvs.clear();
-    indices.clear();
-}
-
-void UIGeometry::AddQuad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin, const glm::vec2& uvMax) {
-    const auto base = static_cast<std::uint32_t>(vertices.size());
-    vertices.emplace_back(min.x, min.y, 0.0f);
-    vertices.emplace_back(min.x, max.y, 0.0f);
-    vertices.emplace_back(max.x, max.y, 0.0f);
-    vertices.emplace_back(max.x, min.y, 0.0f);
-    uvs.emplace_back(uvMin.x, uvMin.y);
-    uvs.emplace_back(uvMin.x, uvMax.y);
-    uvs.emplace_back(uvMax.x, uvMax.y);
-    uvs.emplace_back(uvMax.x, uvMin.y);
-    // Clockwise seen by a camera looking along +Z: the front faces it.
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
-}
-
 UIWidget::UIWidget() = default;
 
 UIWidget::UIWidget(const UIWidget& other)
@@ -43,6 +23,7 @@ UIWidget::UIWidget(const UIWidget& other)
       pivot_(other.pivot_),
       color_(other.color_),
       depth_(other.depth_),
+      fullScreen_(other.fullScreen_),
       clipRect_(other.clipRect_) {}
 
 UIWidget::~UIWidget() {
@@ -69,35 +50,41 @@ void UIWidget::SetPivotName(const std::string& name) {
 void UIWidget::SetColor(glm::vec4 color) {
     color_ = color;
     // Set at once, so a colour changed after the UI's pass still shows this frame.
-    if (material_) ApplyMaterial();
+    if (material_) ApplyMaterial(UIPanel::Above(transform()).alpha);
 }
 
 void UIWidget::SetAlpha(float alpha) { SetColor(glm::vec4(glm::vec3(color_), alpha)); }
 
 void UIWidget::SetDepth(int depth) {
     depth_ = depth;
-    if (MeshRenderer* r = Renderer()) r->SetSortingOrder(depth);
+    drawnDepth_ = DrawDepth();
+    if (MeshRenderer* r = Renderer()) r->SetSortingOrder(drawnDepth_);
+}
+
+int UIWidget::DrawDepth() const { return depth_ + UIPanel::Above(transform()).depth; }
+
+void UIWidget::SetFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    geometryDirty_ = true;
 }
 
 void UIWidget::SetClipRect(std::optional<glm::vec4> rect) { clipRect_ = rect; }
 
 void UIWidget::SetStateTint(const glm::vec4& tint) {
     stateTint_ = tint;
-    if (material_) ApplyMaterial();
+    if (material_) ApplyMaterial(UIPanel::Above(transform()).alpha);
 }
 
 Rect UIWidget::LocalRect() const {
+    if (fullScreen_) return screenRect_;
     const glm::vec2 share = PivotShare(pivot_);
     return Rect{-share.x * size_.x, -share.y * size_.y, size_.x, size_.y};
 }
 
 glm::vec4 UIWidget::FinalColor() const {
-    float alpha = 1.0f;
-    for (const Transform* t = transform(); t; t = t->Parent()) {
-        if (const UIPanel* panel = t->gameObject()->GetComponent<UIPanel>()) alpha *= panel->Alpha();
-    }
     glm::vec4 c = color_ * stateTint_;
-    c.a *= alpha;
+    c.a *= UIPanel::Above(transform()).alpha;
     return c;
 }
 
@@ -145,6 +132,8 @@ void UIWidget::OnEnable() {
         UISystem::Register(this);
         registered_ = true;
     }
+    // A full-screen widget takes the screen as it is now, so its first frame is not a wrong size.
+    if (fullScreen_) geometryDirty_ = true;
     Refresh();
 }
 
@@ -169,14 +158,33 @@ void UIWidget::EnsureRenderer() {
     material_->SetDoubleSided(true);
     renderer->SetMesh(mesh_);
     renderer->SetMaterial(material_);
-    renderer->SetSortingOrder(depth_);
+    drawnDepth_ = DrawDepth();
+    renderer->SetSortingOrder(drawnDepth_);
     geometryDirty_ = true;
 }
 
-void UIWidget::ApplyMaterial() {
-    material_->SetColor(FinalColor());
+void UIWidget::ApplyMaterial(float panelAlpha) {
+    glm::vec4 c = color_ * stateTint_;
+    c.a *= panelAlpha;
+    material_->SetColor(c);
     material_->SetMainTexture(MainTexture());
     material_->SetClipRect(WorldClip());
+    ApplyMaterialExtras(*material_);
+}
+
+// The root's whole screen in this widget's own units, however it is placed, scaled or tweened.
+void UIWidget::FitScreen() {
+    const UIRoot* root = Root();
+    if (!root) return;
+    const glm::vec2 half = root->VirtualSize() * 0.5f;
+    const Transform* rootTransform = root->transform();
+    const glm::vec3 a = transform()->InverseTransformPoint(rootTransform->TransformPoint(glm::vec3(-half, 0.0f)));
+    const glm::vec3 b = transform()->InverseTransformPoint(rootTransform->TransformPoint(glm::vec3(half, 0.0f)));
+    const Rect fitted{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    if (fitted == screenRect_) return;
+    screenRect_ = fitted;
+    size_ = {fitted.width, fitted.height};
+    geometryDirty_ = true;
 }
 
 void UIWidget::RebuildMesh() {
@@ -196,12 +204,18 @@ void UIWidget::Refresh() {
     if (UIRoot* root = Root(); root && gameObject()->Layer() != root->gameObject()->Layer()) {
         gameObject()->SetLayer(root->gameObject()->Layer());
     }
+    const UIPanel::Inherited panels = UIPanel::Above(transform());
+    if (const int depth = depth_ + panels.depth; depth != drawnDepth_) {
+        drawnDepth_ = depth;
+        if (MeshRenderer* r = Renderer()) r->SetSortingOrder(depth);
+    }
+    if (fullScreen_) FitScreen();
     UpdateLayout();
     if (geometryDirty_) {
         RebuildMesh();
         geometryDirty_ = false;
     }
-    ApplyMaterial();
+    ApplyMaterial(panels.alpha);
 }
 
 void UIWidget::BuildGeometry(UIGeometry& geometry) {

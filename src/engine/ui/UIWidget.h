@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Rect.h"
 #include "engine/tween/TweenColorTarget.h"
+#include "engine/ui/UIGeometry.h"
 #include "engine/ui/UIPivot.h"
 
 namespace engine {
@@ -20,19 +21,11 @@ class MeshRenderer;
 class Texture2D;
 class UIRoot;
 
-// Quads a widget draws, in its local UI units.
-struct UIGeometry {
-    std::vector<glm::vec3> vertices;
-    std::vector<glm::vec2> uvs;
-    std::vector<std::uint32_t> indices;
-
-    void Clear();
-    void AddQuad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin, const glm::vec2& uvMax);
-};
-
 // Something the UI draws: a rectangle of `Size()` UI units placed on its transform by its
-// pivot, a colour (times the alpha of the panels above it), a depth (higher draws on top) and
-// an optional clip rectangle. It draws through a MeshRenderer on its object, on its root's layer.
+// pivot, a colour (times the alpha of the panels above it), a depth (higher draws on top; the
+// panels above add theirs) and an optional clip rectangle. A full-screen widget covers its root's
+// whole screen wherever it stands (backdrops, covers, modal blockers). It draws through a
+// MeshRenderer on its object, on its root's layer.
 class UIWidget : public Behaviour, public ITweenColorTarget {
 public:
     UIWidget();
@@ -50,6 +43,10 @@ public:
     void SetAlpha(float alpha);
     int Depth() const { return depth_; }
     void SetDepth(int depth);
+    // The depth it draws and takes touches at: its own plus the depth of every panel above.
+    int DrawDepth() const;
+    bool FullScreen() const { return fullScreen_; }
+    void SetFullScreen(bool on);
     // A clip rectangle (x, y, width, height) in the root's UI units; without one the widget is
     // clipped by the nearest scroll area above it, if any.
     const std::optional<glm::vec4>& ClipRect() const { return clipRect_; }
@@ -91,17 +88,23 @@ protected:
     virtual std::shared_ptr<Texture2D> MainTexture() const;
     // Lets subclasses size themselves (text) before the rectangle is used.
     virtual void UpdateLayout() {}
+    // Lets subclasses set material properties of their own (a sprite's cut-off).
+    virtual void ApplyMaterialExtras(Material& /*material*/) {}
 
 private:
     void EnsureRenderer();
-    void ApplyMaterial();
+    void ApplyMaterial(float panelAlpha);
     void RebuildMesh();
+    void FitScreen();
 
     glm::vec2 size_{100.0f, 100.0f};
     UIPivot pivot_ = UIPivot::Center;
     glm::vec4 color_{1.0f};
     glm::vec4 stateTint_{1.0f};
     int depth_ = 0;
+    int drawnDepth_ = 0;
+    bool fullScreen_ = false;
+    Rect screenRect_;
     std::optional<glm::vec4> clipRect_;
     bool geometryDirty_ = true;
     bool registered_ = false;

@@ -11,6 +11,7 @@
 #include "engine/ui/UISpriteAnimator.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/demo/DemoComponents.h"
 
 namespace engine {
@@ -31,7 +32,8 @@ ComponentRegistry::Builder<T> Widget(const std::string& name) {
         .Setter("color", As<T>(&UIWidget::SetColor))
         .Setter("alpha", As<T>(&UIWidget::SetAlpha))
         .Setter("depth", As<T>(&UIWidget::SetDepth))
-        .Setter("clipRect", As<T>(&UIWidget::SetClipRectField));
+        .Setter("clipRect", As<T>(&UIWidget::SetClipRectField))
+        .Setter("fullScreen", As<T>(&UIWidget::SetFullScreen));
     return b;
 }
 
@@ -39,8 +41,7 @@ template <class T>
 void ButtonFields(ComponentRegistry::Builder<T>& b) {
     b.Setter("pressedTint", As<T>(&UIButton::SetPressedTint))
         .Setter("pressedSprite", As<T>(&UIButton::SetPressedSprite))
-        .Field("clickTarget", &UIButton::clickTarget)
-        .Field("clickMessage", &UIButton::clickMessage)
+        .Field("onClick", &UIButton::onClick)
         .Message("Click", &UIButton::Click);
 }
 
@@ -48,13 +49,20 @@ void RegisterWidgets() {
     ComponentRegistry::Get()
         .Register<UIRoot>("UIRoot")
         .Setter("manualHeight", &UIRoot::SetManualHeight)
+        .Setter("layoutSize", &UIRoot::SetLayoutSize)
         .Setter("cameraDepth", &UIRoot::SetCameraDepth);
     Widget<UIWidget>("UIWidget");
     Widget<UISprite>("UISprite")
         .Setter("atlas", &UISprite::SetAtlasPath)
         .Setter("sprite", &UISprite::SetSpriteName)
         .Setter("texture", &UISprite::SetTexturePath)
-        .Setter("uvRect", &UISprite::SetUvRect);
+        .Setter("uvRect", &UISprite::SetUvRect)
+        .Setter("spriteType", &UISprite::SetTypeName)
+        .Setter("fillMethod", &UISprite::SetFillMethodName)
+        .Setter("fillAmount", &UISprite::SetFillAmount)
+        .Setter("fillInvert", &UISprite::SetFillInvert)
+        .Setter("clipRegion", &UISprite::SetClipRegion)
+        .Setter("cutoff", &UISprite::SetCutoff);
     Widget<UIText>("UIText")
         .Setter("text", &UIText::SetTextField)
         .Setter("font", &UIText::SetFontName)
@@ -77,20 +85,46 @@ void RegisterControls() {
         .Field("content", &UIScrollArea::content_)
         .Setter("contentLength", &UIScrollArea::SetContentLength)
         .Setter("decelerationRate", &UIScrollArea::SetDecelerationRate)
-        .Setter("depth", &UIScrollArea::SetDepth);
+        .Setter("depth", &UIScrollArea::SetDepth)
+        .Setter("measureContent", &UIScrollArea::SetMeasuresContent)
+        .Setter("wheelStep", &UIScrollArea::SetWheelStep);
+}
+
+template <class T>
+void TweenerType(const std::string& name) {
+    ComponentRegistry::Get()
+        .Register<T>(name)
+        .Setter("method", As<T>(&UITweener::SetMethodName))
+        .Setter("style", As<T>(&UITweener::SetStyleName))
+        .Message("Play", &UITweener::PlayForward)
+        .Message("PlayReverse", &UITweener::PlayReverse)
+        .Message("Replay", &UITweener::Replay)
+        .Message("Toggle", &UITweener::Toggle);
+}
+
+void RegisterTweeners() {
+    TweenerType<UITweenPosition>("UITweenPosition");
+    TweenerType<UITweenScale>("UITweenScale");
+    TweenerType<UITweenRotation>("UITweenRotation");
+    TweenerType<UITweenAlpha>("UITweenAlpha");
+    TweenerType<UITweenColor>("UITweenColor");
 }
 
 void RegisterHelpers() {
     ComponentRegistry::Get()
         .Register<UISpriteAnimator>("UISpriteAnimator")
-        .Field("frames", &UISpriteAnimator::frames)
-        .Field("namePrefix", &UISpriteAnimator::namePrefix)
-        .Field("framesPerSecond", &UISpriteAnimator::framesPerSecond)
-        .Field("loop", &UISpriteAnimator::loop)
+        .Field("clips", &UISpriteAnimator::clips)
+        .Field("defaultClip", &UISpriteAnimator::defaultClip)
         .Field("playOnStart", &UISpriteAnimator::playOnStart)
         .Field("ignoreTimeScale", &UISpriteAnimator::ignoreTimeScale)
-        .Message("Play", &UISpriteAnimator::Play);
-    ComponentRegistry::Get().Register<UIPanel>("UIPanel").Setter("alpha", &UIPanel::SetAlpha);
+        .Message("Play", &UISpriteAnimator::PlayMessage)
+        .Message("Pause", &UISpriteAnimator::Pause)
+        .Message("Resume", &UISpriteAnimator::Resume)
+        .Message("Stop", &UISpriteAnimator::Stop);
+    ComponentRegistry::Get()
+        .Register<UIPanel>("UIPanel")
+        .Setter("alpha", &UIPanel::SetAlpha)
+        .Setter("depth", &UIPanel::SetDepth);
     ComponentRegistry::Get()
         .Register<UIAnchor>("UIAnchor")
         .Setter("side", &UIAnchor::SetSideName)
@@ -104,6 +138,7 @@ void RegisterUiComponents() {
     RegisterWidgets();
     RegisterControls();
     RegisterHelpers();
+    RegisterTweeners();
     RegisterDemoComponents();
 }
 

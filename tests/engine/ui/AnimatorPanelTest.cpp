@@ -6,6 +6,9 @@
 
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
@@ -33,8 +36,11 @@ protected:
         sprite->SetAtlas(atlas);
         sprite->SetSpriteName("idle");
         animator = o->AddComponent<UISpriteAnimator>();
-        animator->namePrefix = "run";
-        animator->framesPerSecond = 10.0f;
+        UISpriteClip run;
+        run.name = "run";
+        run.namePrefix = "run";
+        run.framesPerSecond = 10.0f;
+        animator->clips.push_back(run);
     }
     std::shared_ptr<UIAtlas> atlas;
     UISprite* sprite = nullptr;
@@ -42,9 +48,13 @@ protected:
 };
 
 TEST_F(AnimatorTest, APlayOnceStepsThroughItsFramesAndFinishesOnce) {
-    animator->loop = false;
+    animator->clips[0].loop = false;
     int finished = 0;
-    animator->Finished().Add([&] { ++finished; });
+    animator->Finished().Add([&](UISpriteAnimator* a, const UISpriteClip* clip) {
+        EXPECT_EQ(a, animator);
+        EXPECT_EQ(clip->name, "run");
+        ++finished;
+    });
     Frames(1);
     EXPECT_EQ(sprite->SpriteName(), "run0");
     Frames(6);  // 0.1 s in
@@ -65,12 +75,42 @@ TEST_F(AnimatorTest, APlayOnceStepsThroughItsFramesAndFinishesOnce) {
 
 TEST_F(AnimatorTest, ALoopWrapsAroundAndNeverFinishes) {
     int finished = 0;
-    animator->Finished().Add([&] { ++finished; });
+    animator->Finished().Add([&](UISpriteAnimator*, const UISpriteClip*) { ++finished; });
     Frames(1 + 18 + 6);  // 0.4 s: the fourth step is the first frame again
     EXPECT_EQ(sprite->SpriteName(), "run1");
     Frames(120);
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(animator->IsPlaying());
+}
+
+TEST_F(AnimatorTest, NamedClipsPlayPauseResumeAndJumpToAFrame) {
+    UISpriteClip idle;
+    idle.name = "idle";
+    idle.frames = {"idle"};
+    idle.loop = false;
+    animator->clips.push_back(idle);
+    std::vector<std::string> finished;
+    animator->Finished().Add([&](UISpriteAnimator*, const UISpriteClip* clip) { finished.push_back(clip->name); });
+    Frames(1);
+    EXPECT_EQ(animator->CurrentClip()->name, "run");  // the first clip plays on start
+    animator->Pause();
+    Frames(30);
+    EXPECT_EQ(sprite->SpriteName(), "run0");
+    EXPECT_TRUE(animator->IsPaused());
+    animator->Resume();
+    Frames(7);
+    EXPECT_EQ(sprite->SpriteName(), "run1");
+    animator->SetFrame(2);
+    EXPECT_EQ(sprite->SpriteName(), "run2");
+    animator->SetFrame(99);
+    EXPECT_EQ(animator->Frame(), 2);
+    animator->Play("idle");
+    EXPECT_EQ(sprite->SpriteName(), "idle");
+    Frames(10);
+    EXPECT_EQ(finished, std::vector<std::string>{"idle"});
+    animator->Play("jump");  // no such clip: nothing changes
+    EXPECT_EQ(animator->CurrentClip()->name, "idle");
+    EXPECT_TRUE(Log::Contains("no sprite clip 'jump'"));
 }
 
 using AtlasTest = uitest::UiTest;

@@ -123,15 +123,20 @@ TEST_F(ButtonTest, AButtonHiddenWhileHeldReleasesWithoutAClick) {
     EXPECT_EQ(log, (std::vector<std::string>{"play pressed", "play released"}));
 }
 
-TEST_F(ButtonTest, AClickMaySendAMessageToANamedObject) {
+TEST_F(ButtonTest, AClickGoesToTheComponentItIsWiredTo) {
     UIButton* button = MakeButton("play", {0, 0});
-    GameObject* target = Child("target");
+    // Two objects of one name: the click reaches the one it was wired to, not the first found.
+    GameObject* decoy = Child("target");
+    decoy->AddComponent<UIButton>();
+    GameObject* target = Child("target", Child("screen")->transform());
     target->AddComponent<UIButton>();  // answers "Click"
-    int targetClicks = 0;
+    int decoyClicks = 0, targetClicks = 0;
+    decoy->GetComponent<UIButton>()->Clicked().Add([&] { ++decoyClicks; });
     target->GetComponent<UIButton>()->Clicked().Add([&] { ++targetClicks; });
-    button->SetClickMessage("target", "Click");
+    button->AddClickBinding(target, "Click", "UIButton");
     Tap(Screen({0, 0}));
     EXPECT_EQ(targetClicks, 1);
+    EXPECT_EQ(decoyClicks, 0);
 }
 
 TEST_F(ButtonTest, TogglesFlipAndShowTheirCheckmark) {

@@ -4,6 +4,10 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIScrollArea.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UISystem.h"
+
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -109,6 +113,60 @@ TEST_F(ScrollAreaTest, WidgetsInsideAreClippedToTheView) {
     EXPECT_FALSE(sprite->ContainsScreenPoint(Screen({0, -300})));
     area->SetOffset(200.0f);
     EXPECT_TRUE(sprite->ContainsScreenPoint(Screen({0, -100})));
+}
+
+TEST_F(ScrollAreaTest, ThePlayersScrollsRaiseOnScrollButAQuietSetDoesNot) {
+    std::vector<float> seen;
+    area->OnScroll().Add([&](UIScrollArea* a) { seen.push_back(a->Offset()); });
+    area->SetValueWithoutEvent(0.5f);
+    EXPECT_FLOAT_EQ(area->Offset(), 300.0f);
+    EXPECT_TRUE(seen.empty());
+    Swipe(Screen({0, -100}), Screen({0, 0}), 0.5f, 40);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_FLOAT_EQ(seen.back(), area->Offset());
+    EXPECT_GT(area->Offset(), 300.0f);
+}
+
+TEST_F(ScrollAreaTest, TheWheelStepsTheAreaUnderThePointerOnly) {
+    std::vector<float> seen;
+    area->OnScroll().Add([&](UIScrollArea* a) { seen.push_back(a->Offset()); });
+    area->SetWheelStep(50.0f);
+    UISystem::DispatchWheel(Screen({0, 0}), -2.0f);  // towards the user: further down the list
+    EXPECT_FLOAT_EQ(area->Offset(), 100.0f);
+    UISystem::DispatchWheel(Screen({0, 0}), 1.0f);
+    EXPECT_FLOAT_EQ(area->Offset(), 50.0f);
+    UISystem::DispatchWheel(Screen({0, 0}), 10.0f);
+    EXPECT_FLOAT_EQ(area->Offset(), 0.0f);
+    EXPECT_EQ(seen, (std::vector<float>{100.0f, 50.0f, 0.0f}));
+    UISystem::DispatchWheel(Screen({0, 300}), -2.0f);  // above the view
+    EXPECT_FLOAT_EQ(area->Offset(), 0.0f);
+    // A popup's button over the list keeps the wheel from it.
+    GameObject* cover = Child("cover");
+    cover->AddComponent<UISprite>()->SetSize({400, 400});
+    cover->GetComponent<UISprite>()->SetDepth(10);
+    cover->AddComponent<UIButton>();
+    Frames(1);
+    UISystem::DispatchWheel(Screen({0, 0}), -2.0f);
+    EXPECT_FLOAT_EQ(area->Offset(), 0.0f);
+}
+
+TEST_F(ScrollAreaTest, TheContentIsMeasuredFromItsWidgets) {
+    // Five 80-unit rows from the view's top edge (y 200) down, 100 apart: the last ends at -280.
+    for (int i = 0; i < 5; ++i) {
+        GameObject* row = Child("row" + std::to_string(i), content->transform());
+        row->transform()->SetLocalPosition({0, 160.0f - 100.0f * i, 0});
+        row->AddComponent<UISprite>()->SetSize({280, 80});
+    }
+    GameObject* hidden = Child("hidden", content->transform());
+    hidden->transform()->SetLocalPosition({0, -2000, 0});
+    hidden->AddComponent<UISprite>();
+    hidden->SetActive(false);
+    EXPECT_FLOAT_EQ(area->MeasureContent(), 480.0f);
+    EXPECT_FLOAT_EQ(area->MaxOffset(), 80.0f);
+    // Measured the same while scrolled.
+    area->SetOffset(50.0f);
+    EXPECT_FLOAT_EQ(area->MeasureContent(), 480.0f);
+    EXPECT_FLOAT_EQ(area->Offset(), 50.0f);
 }
 
 }  // namespace

@@ -148,6 +148,7 @@ void GlRenderer::UseMaterial(const Material* material, bool forceUnlit, bool for
     glUniform4f(surface_.uvTransform, scale.x, scale.y, offset.x, offset.y);
     glUniform1i(surface_.clip, m.ClipRect() ? 1 : 0);
     if (m.ClipRect()) glUniform4fv(surface_.clipRect, 1, glm::value_ptr(*m.ClipRect()));
+    glUniform1f(surface_.cutoff, forceTransparent ? 0.0f : m.GetFloat(Material::kCutoff, 0.0f));
     if (!forceTransparent) BindTexture(m.MainTexture().get());
 }
 

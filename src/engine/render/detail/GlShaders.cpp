@@ -50,13 +50,16 @@ uniform vec2 uFogRange;
 uniform vec3 uCameraPos;
 uniform int uClip;
 uniform vec4 uClipRect;
+uniform float uCutoff;
 out vec4 fragColor;
 void main() {
     if (uClip != 0 && (vWorld.x < uClipRect.x || vWorld.y < uClipRect.y ||
                        vWorld.x > uClipRect.x + uClipRect.z || vWorld.y > uClipRect.y + uClipRect.w)) {
         discard;
     }
-    vec4 c = texture(uTexture, vUv) * vColor * uColor;
+    vec4 texel = texture(uTexture, vUv);
+    if (texel.a < uCutoff) discard;
+    vec4 c = texel * vColor * uColor;
     if (uLit != 0) {
         float ndl = max(dot(normalize(vNormal), -uLightDir), 0.0);
         c.rgb *= uAmbient.rgb + uLightColor.rgb * ndl;
@@ -161,6 +164,7 @@ bool BuildPrograms(SurfaceProgram& s, SkyProgram& sky, std::string& error) {
     s.cameraPos = at(s.id, "uCameraPos");
     s.clip = at(s.id, "uClip");
     s.clipRect = at(s.id, "uClipRect");
+    s.cutoff = at(s.id, "uCutoff");
     sky.rayBasis = at(sky.id, "uRayBasis");
     sky.top = at(sky.id, "uTop");
     sky.horizon = at(sky.id, "uHorizon");

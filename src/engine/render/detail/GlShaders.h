@@ -5,12 +5,14 @@
 namespace engine::detail {
 
 // The surface program: vertex colours times material colour times texture, lambert lighting by
-// the one directional light plus ambient, linear fog, and an optional world-space clip rectangle.
+// the one directional light plus ambient, linear fog, an optional world-space clip rectangle, and
+// an alpha cut-off: texels whose alpha is below the material's "_Cutoff" are not drawn (a fill
+// whose picture holds its sweep in its alpha).
 struct SurfaceProgram {
     unsigned id = 0;
     int model, viewProjection, normalMatrix, uvTransform;
     int texture, color, lit, lightDir, lightColor, ambient;
-    int fog, fogColor, fogRange, cameraPos, clip, clipRect;
+    int fog, fogColor, fogRange, cameraPos, clip, clipRect, cutoff;
 };
 
 // The sky: a full-screen triangle shaded by view direction.

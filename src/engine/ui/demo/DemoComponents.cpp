@@ -1,13 +1,15 @@
 #include "engine/ui/demo/DemoComponents.h"
 
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/Gui.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 
 namespace engine {
@@ -35,19 +37,16 @@ void DemoClickCounter::Show() {
     if (UIText* text = label.Get()) text->SetText(prefix + std::to_string(count_));
 }
 
-void DemoPanelMotion::Start() {
-    transform()->SetLocalPosition(from);
-    Leg(true);
-}
-
-void DemoPanelMotion::Leg(bool outward) {
-    TweenSettings settings;
-    settings.duration = seconds;
-    settings.method = TweenMethod::EaseInOut;
-    settings.onFinished = [this, outward] { Leg(!outward); };
-    settings.callbackOwner = this;
-    Tween::Position(gameObject(), outward ? to : from, settings);
-    Tween::Alpha(gameObject(), outward ? 0.6f : 1.0f, {.duration = seconds});
+void DemoFillCycle::Update() {
+    UISprite* sprite = GetComponent<UISprite>();
+    if (!sprite || seconds <= 0.0f) return;
+    time_ = std::fmod(time_ + Time::DeltaTime(), seconds * 2.0f);
+    const float share = time_ < seconds ? time_ / seconds : 2.0f - time_ / seconds;
+    if (cutoff) {
+        sprite->SetCutoff(share);
+    } else {
+        sprite->SetFillAmount(share);
+    }
 }
 
 void DemoGuiWindow::Update() {
@@ -69,13 +68,13 @@ void RegisterDemoComponents() {
         .Field("button", &DemoClickCounter::button)
         .Field("label", &DemoClickCounter::label)
         .Field("prefix", &DemoClickCounter::prefix);
-    registry.Register<DemoPanelMotion>("DemoPanelMotion")
-        .Field("from", &DemoPanelMotion::from)
-        .Field("to", &DemoPanelMotion::to)
-        .Field("seconds", &DemoPanelMotion::seconds);
+    registry.Register<DemoFillCycle>("DemoFillCycle")
+        .Field("cutoff", &DemoFillCycle::cutoff)
+        .Field("seconds", &DemoFillCycle::seconds);
     registry.Register<DemoGuiWindow>("DemoGuiWindow")
         .Field("counter", &DemoGuiWindow::counter)
-        .Field("spinner", &DemoGuiWindow::spinner);
+        .Field("spinner", &DemoGuiWindow::spinner)
+        .Setter("rect", &DemoGuiWindow::SetRect);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 namespace engine {
 
 class UIButton;
+class UISprite;
 class UIText;
 
 // Turns its object steadily about an axis.
@@ -38,18 +39,17 @@ private:
     int count_ = 0;
 };
 
-// Slides its object between two local positions and back, fading a little at each end, by
-// chained tweens.
-class DemoPanelMotion : public Behaviour {
+// Sweeps the fill amount (or the cut-off) of the sprite on its object from 0 to 1 and back, so
+// a fill or a cut-off can be seen at work.
+class DemoFillCycle : public Behaviour {
 public:
-    void Start() override;
+    void Update() override;
 
-    glm::vec3 from{0.0f};
-    glm::vec3 to{0.0f, 100.0f, 0.0f};
-    float seconds = 1.5f;
+    bool cutoff = false;
+    float seconds = 3.0f;
 
 private:
-    void Leg(bool outward);
+    float time_ = 0.0f;
 };
 
 // A GUI window showing the demo's state, with a button that resets the click counter and a
@@ -57,6 +57,8 @@ private:
 class DemoGuiWindow : public Behaviour {
 public:
     void Update() override;
+    // x, y from the window's top-left corner, width, height, in GUI pixels.
+    void SetRect(glm::vec4 r) { rect = GuiRect{r.x, r.y, r.z, r.w}; }
 
     Ref<DemoClickCounter> counter;
     Ref<DemoSpinner> spinner;
