@@ -21,6 +21,9 @@ void REMain::Awake() {
         OnRenameSuccess(src, dest, isTile);
     });
     store.OnDeleteResponse.Add(this, [this](const std::string& name, bool isTile) { OnDeleteResponse(name, isTile); });
+    store.OnAddSuccess.Add(this, [this](const std::string& name, const std::string& data, bool isTile) {
+        OnAddSuccess(name, data, isTile);
+    });
 }
 
 void REMain::Start() {
@@ -101,12 +104,24 @@ void REMain::OnDeleteResponse(const std::string& name, bool isTile) {
     }
 }
 
+void REMain::OnAddSuccess(const std::string& name, const std::string& data, bool isTile) {
+    // A record changed since that upload was sent still holds what the server lacks.
+    if (isTile) {
+        const std::shared_ptr<RETileData> tile = GetTileByName(name);
+        if (tile && tile->ConstructJSONString() == data) tile->SetIsDirty(false);
+    } else {
+        const std::shared_ptr<RESegmentInstance> segment = GetSegmentByName(name);
+        if (segment && segment->ConstructJSONString() == data) segment->SetIsDirty(false);
+    }
+}
+
 void REMain::StartTest() {
     REDataStore& store = REDataStore::Instance();
     store.OnTileLoad.Clear();
     store.OnSegmentLoad.Clear();
     store.OnRenameSuccess.Clear();
     store.OnDeleteResponse.Clear();
+    store.OnAddSuccess.Clear();
     AutoSave();
     IsInTestingMode = true;
     s_WorkspaceBeforeTest = CurrentWorkspaceNames();

@@ -155,8 +155,9 @@ public:
     // ---- Level files (REMainLevelFiles.cpp)
     void Save(const std::string& filename) { Save(filename, true); }
     // Writes filename + "_segments.json", then filename + "_tiles.json" into the file table;
-    // with saveOnline, every unsaved record is first handed to the level store and marked
-    // saved. The level pair (LevelDataFileName) also goes to disk.
+    // with saveOnline, every unsaved record is first handed to the level store, and stays
+    // unsaved until the store says the server has it. The level pair (LevelDataFileName) also
+    // goes to disk.
     void Save(const std::string& filename, bool saveOnline);
     // The level pair, both files written, nothing uploaded; nothing without a running editor.
     static void SaveForStandaloneBuild();
@@ -179,6 +180,8 @@ public:
     void OnSegmentLoad(const std::string& name, const std::string& segmentData);
     void OnRenameSuccess(const std::string& src, const std::string& dest, bool isTile);
     void OnDeleteResponse(const std::string& name, bool isTile);
+    // The server has a record: it is saved, unless it has changed since that text was sent.
+    void OnAddSuccess(const std::string& name, const std::string& data, bool isTile);
 
     // Saves under the temporary name, sets the testing flag and loads the game scene.
     void StartTest();

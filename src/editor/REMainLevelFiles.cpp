@@ -117,7 +117,6 @@ std::string REMain::SegmentsText(bool saveOnline) {
         if (saveOnline && segment.IsDirty()) {
             engine::Log::Info("SAVE ONLINE ");
             REDataStore::Instance().Add(segment.Name(), object, false);
-            segment.SetIsDirty(false);
         }
         if (i != 0) text += ',';
         text += object;
@@ -132,7 +131,6 @@ std::string REMain::TilesText(bool saveOnline) {
         const std::string object = tile.ConstructJSONString();
         if (saveOnline && tile.IsDirty()) {
             REDataStore::Instance().Add(tile.Name, object, true);
-            tile.SetIsDirty(false);
         }
         if (i != 0) text += ',';
         text += object;
