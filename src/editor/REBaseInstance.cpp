@@ -1,5 +1,7 @@
 #include "editor/REBaseInstance.h"
 
+#include "editor/EditorWindows.h"
+#include "editor/GUIPopup.h"
 #include "editor/REMain.h"
 #include "editor/RESettings.h"
 #include "engine/gui/Gui.h"
@@ -80,3 +82,27 @@ void REBaseInstance::_DrawHierarchyRow(int level, bool expandable) {
 }
 
 bool REBaseInstance::InspectorButton(std::string_view text) { return Gui::Button(text, &RESettings::CompactButtonStyle()); }
+
+void REBaseInstance::DrawNameAndRename(const std::string& name, int polys, bool isTile) {
+    // The name has a line of its own, so a long one leaves the button on the inspector.
+    REUtility::Label(name);
+    Gui::BeginHorizontal();
+    REUtility::Label("Polys: " + std::to_string(polys));
+    if (InspectorButton("Rename")) {
+        Defer([name, isTile] {
+            const auto dialog = RunEdit::BaseWindow::GetWindow<RunEdit::RenameDialog>();
+            dialog->IsTile = isTile;
+            dialog->OriginalName = name;
+            dialog->Open();
+        });
+    }
+    Gui::EndHorizontal();
+}
+
+int REBaseInstance::DrawTypeRow(GUIPopup& chooser, const std::vector<std::string>& items) {
+    Gui::BeginHorizontal();
+    REUtility::Label("Type:");
+    const int chosen = chooser.List({0.0f, 0.0f, 100.0f, 16.0f}, items, Gui::Skin().box, Gui::Skin().button);
+    Gui::EndHorizontal();
+    return chosen;
+}

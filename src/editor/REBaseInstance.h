@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -11,6 +12,7 @@ namespace engine {
 class Transform;
 }
 
+class GUIPopup;
 class RECoinSetData;
 class RECoinCurveData;
 
@@ -69,6 +71,11 @@ protected:
     void _DrawHierarchyRow(int level, bool expandable);
     // A button of an inspector, in the compact style.
     static bool InspectorButton(std::string_view text);
+    // The inspector's name line and, below it, the triangle count with "Rename", which queues
+    // the rename dialog for this tile (isTile) or segment.
+    void DrawNameAndRename(const std::string& name, int polys, bool isTile);
+    // The inspector's "Type:" row with its chooser; the index chosen.
+    static int DrawTypeRow(GUIPopup& chooser, const std::vector<std::string>& items);
     // Queues `act` on the running editor's deferred operations; it runs only while this object
     // still lives, and keeps it alive while it runs.
     void Defer(std::function<void()> act);

@@ -49,28 +49,10 @@ bool RESegmentInstance::_DrawInspectorWindow() {
     return m_InspectorWindowRect.Contains(Gui::PointerPosition());
 }
 
-void RESegmentInstance::DrawNameWidget() {
-    // The name has a line of its own, so a long one leaves the button on the inspector.
-    REUtility::Label(m_Name);
-    Gui::BeginHorizontal();
-    REUtility::Label("Polys: " + std::to_string(GetMaxPolys(6)));
-    if (InspectorButton("Rename")) {
-        Defer([this] {
-            const auto dialog = RunEdit::BaseWindow::GetWindow<RunEdit::RenameDialog>();
-            dialog->IsTile = false;
-            dialog->OriginalName = m_Name;
-            dialog->Open();
-        });
-    }
-    Gui::EndHorizontal();
-}
+void RESegmentInstance::DrawNameWidget() { DrawNameAndRename(m_Name, GetMaxPolys(6), false); }
 
 void RESegmentInstance::DrawTypeDropdownWidget() {
-    Gui::BeginHorizontal();
-    REUtility::Label("Type:");
-    const int chosen = m_TypeDropDown.List({0.0f, 0.0f, 100.0f, 16.0f}, m_TileTypeDropdownContent, Gui::Skin().box,
-                                           Gui::Skin().button);
-    Gui::EndHorizontal();
+    const int chosen = DrawTypeRow(m_TypeDropDown, m_TileTypeDropdownContent);
     if (chosen != static_cast<int>(m_SegmentLocation)) SetSegmentLocation(static_cast<SegmentSpawnLoc>(chosen));
 }
 

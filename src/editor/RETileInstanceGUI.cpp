@@ -1,6 +1,4 @@
 // RETileInstance's hierarchy row and inspector.
-#include "editor/CreateTileDialog.h"
-#include "editor/EditorWindows.h"
 #include "editor/REChildInstances.h"
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"
@@ -39,28 +37,10 @@ bool RETileInstance::_DrawInspectorWindow() {
     return m_InspectorWindowRect.Contains(Gui::PointerPosition());
 }
 
-void RETileInstance::DrawNameWidget() {
-    // The name has a line of its own, so a long one leaves the button on the inspector.
-    REUtility::Label(data->Name);
-    Gui::BeginHorizontal();
-    REUtility::Label("Polys: " + std::to_string(_GetPolyCountIncludingChildren()));
-    if (InspectorButton("Rename")) {
-        Defer([this] {
-            const auto dialog = RunEdit::BaseWindow::GetWindow<RunEdit::RenameDialog>();
-            dialog->IsTile = true;
-            dialog->OriginalName = data->Name;
-            dialog->Open();
-        });
-    }
-    Gui::EndHorizontal();
-}
+void RETileInstance::DrawNameWidget() { DrawNameAndRename(data->Name, _GetPolyCountIncludingChildren(), true); }
 
 void RETileInstance::DrawTypeDropdownWidget() {
-    Gui::BeginHorizontal();
-    REUtility::Label("Type:");
-    const int chosen = m_TypeDropDown.List({0.0f, 0.0f, 100.0f, 16.0f}, m_TileTypeDropdownContent, Gui::Skin().box,
-                                           Gui::Skin().button);
-    Gui::EndHorizontal();
+    const int chosen = DrawTypeRow(m_TypeDropDown, m_TileTypeDropdownContent);
     if (chosen != static_cast<int>(data->Type())) data->SetType(static_cast<enCellType>(chosen));
 }
 
