@@ -70,8 +70,8 @@ TEST_F(EditorSceneTest, PlayStartsATestRunAtTheChosenSpeedAndShiftPComesBackToTh
     REMain::TestingSpeed = 0.5f;
     Frames(1);
     EXPECT_FALSE(REMain::IsIncrementingSpeed) << "a speed above the slowest is held";
-    main->PendingGUIOperations.push_back([main] { main->StartTest(); });
-    Frames(2);
+    // "Play!", under the speed slider at the bottom of the screen.
+    Tap({166.0f, 920.0f}, 3);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "main");
     EXPECT_TRUE(REMain::IsInTestingMode);
     EXPECT_EQ(REMain::Instance(), nullptr);
