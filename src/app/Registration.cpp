@@ -17,6 +17,7 @@
 #include "runner/GamePlayerRegistration.h"
 #include "runner/PlayerPowerupsRegistration.h"
 #include "runner/RunnerRegistration.h"
+#include "services/ServiceRegistration.h"
 #include "world/WorldRegistration.h"
 
 namespace app {
@@ -38,6 +39,7 @@ void RegisterAllComponents() {
     RegisterGamePlayerComponents();
     RegisterGameAudioComponents();
     RegisterLoaderComponents();
+    RegisterServiceComponents();
     RegisterUtilComponents();
     RegisterEditorComponents();
 }
