@@ -7,6 +7,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
+#include "editor/EditorRegistration.h"
 #include "foundation/audio/GameAudioRegistration.h"
 #include "foundation/loader/LoaderRegistration.h"
 #include "foundation/util/UtilRegistration.h"
@@ -40,6 +41,7 @@ void RegisterAllComponents() {
     RegisterLoaderComponents();
     RegisterServiceComponents();
     RegisterUtilComponents();
+    RegisterEditorComponents();
 }
 
 }  // namespace app

@@ -17,6 +17,12 @@ REDataStore& REDataStore::Instance() {
 }
 
 void REDataStore::Add(const std::string& name, const std::string& data, bool isTile) {
+    for (Upload& upload : m_Pending) {
+        if (upload.name == name && upload.isTile == isTile) {
+            upload.data = data;
+            return;
+        }
+    }
     m_Pending.push_back({name, data, isTile});
 }
 

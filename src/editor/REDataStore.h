@@ -8,7 +8,8 @@
 // The editor's client of the level server: it uploads one record's JSON text at a time, and
 // tells the editor about downloaded, renamed and deleted records through its events.
 // The transfers themselves come with the server's form-post requests; until then an upload is
-// kept here, in order, so nothing handed to the store is lost.
+// kept here, in order, so nothing handed to the store is lost. A record is unsaved until the
+// server confirms its upload (OnAddSuccess), so an upload that fails goes again at the next save.
 class REDataStore {
 public:
     struct Upload {
@@ -19,7 +20,8 @@ public:
 
     static REDataStore& Instance();
 
-    // Uploads a record: a tile when isTile, else a segment.
+    // Uploads a record: a tile when isTile, else a segment. A record still waiting to go keeps
+    // its place and goes with the newer text.
     void Add(const std::string& name, const std::string& data, bool isTile);
     // The full download: it only says so in the log.
     void Load();
@@ -29,6 +31,8 @@ public:
     engine::Event<const std::string&, const std::string&> OnSegmentLoad;
     engine::Event<const std::string&, bool> OnDeleteResponse;
     engine::Event<const std::string&, const std::string&, bool> OnRenameSuccess;
+    // The server has the record: its name, the text that was sent and whether it is a tile.
+    engine::Event<const std::string&, const std::string&, bool> OnAddSuccess;
 
     static void ResetForTests();
 

@@ -1,5 +1,6 @@
 #include "editor/REMain.h"
 
+#include "editor/BaseWindow.h"
 #include "editor/REDataStore.h"
 #include "editor/RESegmentInstance.h"
 #include "editor/RETileInstance.h"
@@ -20,15 +21,34 @@ void REMain::Awake() {
         OnRenameSuccess(src, dest, isTile);
     });
     store.OnDeleteResponse.Add(this, [this](const std::string& name, bool isTile) { OnDeleteResponse(name, isTile); });
+    store.OnAddSuccess.Add(this, [this](const std::string& name, const std::string& data, bool isTile) {
+        OnAddSuccess(name, data, isTile);
+    });
 }
 
 void REMain::Start() {
     s_Instance = this;
-    if (!IsInTestingMode) Load();
+    InitCameraSettings();
+    if (!IsInTestingMode) {
+        if (s_WorkspaceBeforeTest) {
+            // Back from a test run: the level that was tested is the one the designer left.
+            Load(TempFileName);
+        } else {
+            Load();
+        }
+        OpenWorkspace();
+    }
+    RunEdit::BaseWindow::ReportRefreshRequired();
 }
 
 void REMain::OnDestroy() {
     if (s_Instance.Get() == this) s_Instance = nullptr;
+    // The objects take their models with them while the scene still stands.
+    m_SelectedHierarchyObjects.clear();
+    PendingGUIOperations.clear();
+    m_WorkspaceTiles.clear();
+    m_WorkspaceSegments.clear();
+    m_MasterSegments.clear();
 }
 
 void REMain::OnTileLoad(const std::string&, const std::string& tileData) {
@@ -84,14 +104,28 @@ void REMain::OnDeleteResponse(const std::string& name, bool isTile) {
     }
 }
 
+void REMain::OnAddSuccess(const std::string& name, const std::string& data, bool isTile) {
+    // A record changed since that upload was sent still holds what the server lacks.
+    if (isTile) {
+        const std::shared_ptr<RETileData> tile = GetTileByName(name);
+        if (tile && tile->ConstructJSONString() == data) tile->SetIsDirty(false);
+    } else {
+        const std::shared_ptr<RESegmentInstance> segment = GetSegmentByName(name);
+        if (segment && segment->ConstructJSONString() == data) segment->SetIsDirty(false);
+    }
+}
+
 void REMain::StartTest() {
     REDataStore& store = REDataStore::Instance();
     store.OnTileLoad.Clear();
     store.OnSegmentLoad.Clear();
     store.OnRenameSuccess.Clear();
     store.OnDeleteResponse.Clear();
+    store.OnAddSuccess.Clear();
     AutoSave();
     IsInTestingMode = true;
+    s_WorkspaceBeforeTest = CurrentWorkspaceNames();
+    RunEdit::BaseWindow::DestroyAllWindows();
     s_Instance = nullptr;
     engine::SceneManager::LoadScene("main");
 }

@@ -81,6 +81,12 @@ std::shared_ptr<RETileInstance> REMain::CreateNewTile() {
 void REMain::DeleteSegment(const std::shared_ptr<RESegmentInstance>& seg) {
     if (!seg) return;
     const std::shared_ptr<RESegmentInstance> keep = seg;  // seg may be an element of a list below
+    UnselectObjectIfSelected(keep.get());
+    // A deleted segment's models would otherwise stay in the scene, selecting nothing.
+    if (std::find(m_WorkspaceSegments.begin(), m_WorkspaceSegments.end(), keep) != m_WorkspaceSegments.end()) {
+        keep->_RemoveFromScene();
+        RequiresRefresh = true;
+    }
     EraseAll(m_WorkspaceSegments, keep);
     EraseAll(m_MasterSegments, keep);
 }
@@ -88,7 +94,14 @@ void REMain::DeleteSegment(const std::shared_ptr<RESegmentInstance>& seg) {
 void REMain::DeleteTile(const std::shared_ptr<RETileData>& tile) {
     if (!tile) return;
     const std::shared_ptr<RETileData> keep = tile;
-    std::erase_if(m_WorkspaceTiles, [&](const std::shared_ptr<RETileInstance>& t) { return t->Data() == keep; });
+    for (std::size_t i = m_WorkspaceTiles.size(); i-- > 0;) {
+        const std::shared_ptr<RETileInstance> shown = m_WorkspaceTiles[i];
+        if (shown->Data() != keep) continue;
+        UnselectObjectIfSelected(shown.get());
+        shown->_RemoveFromScene();
+        m_WorkspaceTiles.erase(m_WorkspaceTiles.begin() + static_cast<std::ptrdiff_t>(i));
+        RequiresRefresh = true;
+    }
     EraseAll(m_MasterTiles, keep);
 }
 
@@ -104,7 +117,6 @@ std::string REMain::SegmentsText(bool saveOnline) {
         if (saveOnline && segment.IsDirty()) {
             engine::Log::Info("SAVE ONLINE ");
             REDataStore::Instance().Add(segment.Name(), object, false);
-            segment.SetIsDirty(false);
         }
         if (i != 0) text += ',';
         text += object;
@@ -119,7 +131,6 @@ std::string REMain::TilesText(bool saveOnline) {
         const std::string object = tile.ConstructJSONString();
         if (saveOnline && tile.IsDirty()) {
             REDataStore::Instance().Add(tile.Name, object, true);
-            tile.SetIsDirty(false);
         }
         if (i != 0) text += ',';
         text += object;

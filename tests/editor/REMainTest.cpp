@@ -247,8 +247,36 @@ TEST_F(REMainTest, SavingOnlineUploadsOnlyUnsavedRecordsSegmentsFirst) {
     EXPECT_NE(uploads[1].data.find(R"("Type":"Tunnel")"), std::string::npos);
     EXPECT_TRUE(engine::Log::Contains("SAVE ONLINE "));
 
+}
+
+TEST_F(REMainTest, ARecordStaysUnsavedUntilTheServerHasWhatItHoldsNow) {
+    Put("in", kTiles, kSegments);
+    editor_->Load("in");
+    const std::shared_ptr<RETileData> hill = editor_->GetMasterTileList()[1];
+    const std::shared_ptr<RESegmentInstance> intro = editor_->GetMasterSegmentList()[0];
+    hill->SetType(enCellType::Tunnel);
+    intro->SetShouldTest(false);
+    REDataStore& store = REDataStore::Instance();
+
+    // No answer (a failed upload): both go again at the next save, in their places, newest text.
     editor_->Save(REMain::TempFileName, true);
-    EXPECT_EQ(REDataStore::Instance().PendingUploads().size(), 2u);  // nothing left unsaved
+    EXPECT_TRUE(hill->IsDirty());
+    hill->SetType(enCellType::Bridge);
+    editor_->Save(REMain::TempFileName, true);
+    ASSERT_EQ(store.PendingUploads().size(), 2u);
+    EXPECT_EQ(store.PendingUploads()[1].data, hill->ConstructJSONString());
+
+    // An answer for a text the record no longer holds leaves it unsaved; the current text saves it.
+    store.OnAddSuccess.Invoke("Hill", store.PendingUploads()[1].data, true);
+    EXPECT_FALSE(hill->IsDirty());
+    const std::string sent = intro->ConstructJSONString();
+    intro->SetMinSpawn(3.0f);
+    store.OnAddSuccess.Invoke("Intro", sent, false);
+    EXPECT_TRUE(intro->IsDirty());
+    store.OnAddSuccess.Invoke("Intro", intro->ConstructJSONString(), true);
+    EXPECT_TRUE(intro->IsDirty()) << "a tile's answer is not the segment's";
+    store.OnAddSuccess.Invoke("Intro", intro->ConstructJSONString(), false);
+    EXPECT_FALSE(intro->IsDirty());
 }
 
 TEST_F(REMainTest, ACreatedRecordIsAutoSavedAndUploadedAtOnce) {
@@ -256,7 +284,7 @@ TEST_F(REMainTest, ACreatedRecordIsAutoSavedAndUploadedAtOnce) {
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->Data()->Name, "New Tile 0");
     EXPECT_EQ(tile->CurrentParent, nullptr);
-    EXPECT_FALSE(tile->Data()->IsDirty());
+    EXPECT_TRUE(tile->Data()->IsDirty()) << "the server has not answered";
     EXPECT_NE(ZKFile::ReadAllText("tempeditorfile_tiles.json").find("New Tile 0"), std::string::npos);
     editor_->CreateNewSegment();
     const auto& uploads = REDataStore::Instance().PendingUploads();
@@ -274,6 +302,7 @@ TEST_F(REMainTest, ARenamedTileGoesUpAgainWithEverySegmentThatUsesIt) {
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(uploads[0].name, "Intro");
     EXPECT_NE(uploads[0].data.find(R"("Tiles":["Road","Valley","Road"])"), std::string::npos);
+    REDataStore::Instance().OnAddSuccess.Invoke("Intro", uploads[0].data, false);
     // A name the files cannot carry is not taken; a segment rename is only the name.
     REDataStore::Instance().OnRenameSuccess.Invoke("Valley", "Val\"ley", true);
     EXPECT_EQ(editor_->GetMasterTileList()[1]->Name, "Valley");
@@ -314,6 +343,7 @@ TEST_F(REMainTest, TheTestStartHandsTheLevelToTheGameScene) {
     EXPECT_EQ(REDataStore::Instance().PendingUploads().size(), 1u);
     EXPECT_TRUE(REDataStore::Instance().OnTileLoad.Empty());
     EXPECT_TRUE(REDataStore::Instance().OnRenameSuccess.Empty());
+    EXPECT_TRUE(REDataStore::Instance().OnAddSuccess.Empty());
 }
 
 TEST_F(REMainTest, TheLevelPairIsAlsoKeptOnDiskAndOpenedNextTime) {

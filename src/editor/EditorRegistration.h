@@ -1,0 +1,4 @@
+#pragma once
+
+// The level editor's components, by the names the scene "Editor" uses.
+void RegisterEditorComponents();
