@@ -2,7 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "menus/NMenuManager.h"
+#include "menus/UIRootResolutionManager.h"
 #include "menus/ZKMsgBox.h"
+#include "menus/widgets/AutoScroll.h"
+#include "menus/widgets/ButtonEventHandler.h"
+#include "menus/widgets/FlashSprite.h"
+#include "menus/widgets/TweenSpriteAlpha.h"
 
 void RegisterMenuComponents() {
     auto& registry = engine::ComponentRegistry::Get();
@@ -37,4 +42,13 @@ void RegisterMenuComponents() {
         .Field("lowPassFilter", &NMenuManager::lowPassFilter);
     registry.Register<ZKMsgBox>("ZKMsgBox");
     registry.Register<ZKDialogBox>("ZKDialogBox");
+    registry.Register<UIRootResolutionManager>("UIRootResolutionManager");
+    registry.Register<TweenSpriteAlpha>("TweenSpriteAlpha")
+        .Setter("method", static_cast<void (TweenSpriteAlpha::*)(const std::string&)>(&engine::UITweener::SetMethodName))
+        .Message("Play", &TweenSpriteAlpha::PlayForward)
+        .Message("PlayReverse", &TweenSpriteAlpha::PlayReverse);
+    registry.Register<FlashSprite>("FlashSprite");
+    registry.Register<AutoScroll>("AutoScroll");
+    registry.Register<ButtonEventHandler>("ButtonEventHandler");
+    registry.Register<CutsceneAnimationObject>("CutsceneAnimationObject");
 }
