@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "menus/DrawingSettings.h"
+#include "menus/TextFit.h"
 #include "menus/UIRootResolutionManager.h"
 #include "menus/widgets/AutoScroll.h"
 #include "menus/widgets/ButtonEventHandler.h"
@@ -146,6 +147,30 @@ TEST_F(SmallWidgetsTest, CameraPosesKeepTheirValues) {
     EXPECT_FLOAT_EQ(CutsceneCameraTransform::KXR2_MAINMENU.CamRotation.y, 285.0f);
     EXPECT_FLOAT_EQ(CutsceneCameraTransform::KXR2_MAINMENU.CamFOV, 45.0f);
     EXPECT_FLOAT_EQ(CutsceneCameraTransform::KXR2_MISSIONS.CamRotation.z, -1.481f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmallWidgetsTest, LongTextsBreakBetweenWordsAndShrinkToTheirRoom) {
+    auto* label = engine::GameObject::Create("Label")->AddComponent<engine::UIText>();
+    label->SetFontName("Text-Regular");
+    label->SetFontSize(30.0f);
+    const float width = label->EstimateBounds("Do you want to watch").x + 1.0f;
+    EXPECT_EQ(TextFit::Wrap(*label, "Do you want to watch a video", width), "Do you want to watch\na video");
+    // Lines the text already breaks stay; a word wider than the room keeps a line of its own.
+    EXPECT_EQ(TextFit::Wrap(*label, "Do\nyou want", width), "Do\nyou want");
+    EXPECT_EQ(TextFit::Wrap(*label, "a Supercalifragilisticexpialidocious b", 60.0f),
+              "a\nSupercalifragilisticexpialidocious\nb");
+    EXPECT_EQ(TextFit::Wrap(*label, "", width), "");
+
+    TextFit::SetShrunk(*label, "Supercalifragilisticexpialidocious", 100.0f);
+    EXPECT_LE(label->EstimateBounds(label->Text()).x, 100.5f);
+    TextFit::SetShrunk(*label, "OK", 100.0f);
+    EXPECT_FLOAT_EQ(label->Scale(), 1.0f);  // never grown past its own size
+    TextFit::SetWrapped(*label, "one two three four five six seven", 120.0f, 40.0f);
+    EXPECT_LE(label->EstimateBounds(label->Text()).y, 40.5f);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "menus/MenuRegistration.h"
 #include "menus/WiredMsgBox.h"
 #include "menus/ZKMsgBox.h"
 #include "support/EngineFixture.h"
@@ -177,6 +179,18 @@ TEST_F(ZKMsgBoxTest, ANativeYesNoAnswerIsYesOnlyForTheExactText) {
     Frames(1);
     EXPECT_EQ(answers, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(engine::World::Get().FindObjectOfType<ZKDialogBox>(), nullptr);
+}
+
+TEST_F(ZKMsgBoxTest, ThePlatformEntriesAreNoSceneMessages) {
+    RegisterMenuComponents();
+    const auto& registry = engine::ComponentRegistry::Get();
+    // A scene file's click binding cannot reach them: only the program's own code calls them.
+    for (const char* type : {"ZKMsgBox", "ZKDialogBox"}) {
+        const auto* info = registry.Find(type);
+        ASSERT_NE(info, nullptr) << type;
+        EXPECT_EQ(info->messages.count("ShowOkDialogFromExternalRequest"), 0u);
+        EXPECT_EQ(info->messages.count("YesNoCallback"), 0u);
+    }
 }
 
 }  // namespace
