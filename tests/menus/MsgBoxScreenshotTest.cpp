@@ -4,42 +4,24 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Game.h"
-#include "engine/core/Application.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/state/GameData.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZKMsgBox.h"
-#include "support/EngineFixture.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
 // The game scene in a real window, a run under way and a message box over it. The frame is
 // written to VELLORA_SCREENSHOT_DIR when that is set, for a person to look at.
-class MsgBoxScreenshotTest : public testsupport::EngineTest, public ::testing::WithParamInterface<glm::ivec2> {
+class MsgBoxScreenshotTest : public testsupport::WindowTest, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        app::RegisterAllComponents();
-        engine::Application::SetHeadless(false);
-        engine::RenderOptions options;
-        options.width = GetParam().x;
-        options.height = GetParam().y;
-        ASSERT_TRUE(engine::RenderSystem::Init(options));
-        engine::Input::Init();
-    }
-    void TearDown() override {
-        engine::Input::Shutdown();
-        engine::RenderSystem::Shutdown();
-        engine::Application::SetHeadless(true);
-        engine::Screen::Reset();
-        EngineTest::TearDown();
+        WindowTest::SetUp();
+        OpenWindow(GetParam().x, GetParam().y);
     }
 };
 
