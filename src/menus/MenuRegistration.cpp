@@ -40,8 +40,10 @@ void RegisterMenuComponents() {
         .Field("PaintSplatTop", &NMenuManager::PaintSplatTop)
         .Field("PaintSplatBottom", &NMenuManager::PaintSplatBottom)
         .Field("lowPassFilter", &NMenuManager::lowPassFilter);
-    registry.Register<ZKMsgBox>("ZKMsgBox");
-    registry.Register<ZKDialogBox>("ZKDialogBox");
+    // The platform side's two entries, reached through the platform message routes.
+    registry.Register<ZKMsgBox>("ZKMsgBox").Message("ShowOkDialogFromExternalRequest",
+                                                    &ZKMsgBox::ShowOkDialogFromExternalRequest);
+    registry.Register<ZKDialogBox>("ZKDialogBox").Message("YesNoCallback", &ZKDialogBox::YesNoCallback);
     registry.Register<UIRootResolutionManager>("UIRootResolutionManager");
     registry.Register<TweenSpriteAlpha>("TweenSpriteAlpha")
         .Setter("method", static_cast<void (TweenSpriteAlpha::*)(const std::string&)>(&engine::UITweener::SetMethodName))

@@ -52,7 +52,7 @@ public:
     void Update() override;
 
     // The platform side's OK box: "title#message" (further '#' parts are ignored), shown as
-    // plain text. Not a scene message: only the program itself calls it.
+    // plain text; it arrives through the platform message routes.
     void ShowOkDialogFromExternalRequest(std::string_view message);
 
     void ButtonYes_OnClick() { Answer(ZKMsgBoxResponse::YES); }

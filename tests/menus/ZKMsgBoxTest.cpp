@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -11,6 +10,7 @@
 #include "menus/MenuRegistration.h"
 #include "menus/WiredMsgBox.h"
 #include "menus/ZKMsgBox.h"
+#include "services/PlatformMessages.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -181,16 +181,16 @@ TEST_F(ZKMsgBoxTest, ANativeYesNoAnswerIsYesOnlyForTheExactText) {
     EXPECT_EQ(engine::World::Get().FindObjectOfType<ZKDialogBox>(), nullptr);
 }
 
-TEST_F(ZKMsgBoxTest, ThePlatformEntriesAreNoSceneMessages) {
+TEST_F(ZKMsgBoxTest, ThePlatformsOkBoxArrivesThroughItsRouteAsPlainText) {
     RegisterMenuComponents();
-    const auto& registry = engine::ComponentRegistry::Get();
-    // A scene file's click binding cannot reach them: only the program's own code calls them.
-    for (const char* type : {"ZKMsgBox", "ZKDialogBox"}) {
-        const auto* info = registry.Find(type);
-        ASSERT_NE(info, nullptr) << type;
-        EXPECT_EQ(info->messages.count("ShowOkDialogFromExternalRequest"), 0u);
-        EXPECT_EQ(info->messages.count("YesNoCallback"), 0u);
-    }
+    box_->gameObject()->SetName("ZKMsgBox");
+    ASSERT_TRUE(PlatformMessages::Deliver("ZKMsgBox", "ShowOkDialogFromExternalRequest", "[b]Note#<i>5 gems</i>"));
+    Frames(1);
+    ASSERT_TRUE(ZKMsgBox::IsShowingDialog());
+    EXPECT_EQ(box_->TitleLabel->Text(), "[B]NOTE");
+    EXPECT_EQ(box_->MainTextLabel->Text(), "<i>5 gems</i>");
+    // Nothing else of the box is reachable that way.
+    EXPECT_FALSE(PlatformMessages::Deliver("ZKMsgBox", "ButtonYes_OnClick", ""));
 }
 
 }  // namespace
