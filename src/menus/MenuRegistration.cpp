@@ -2,7 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "menus/NMenuManager.h"
+#include "menus/UIRootResolutionManager.h"
 #include "menus/ZKMsgBox.h"
+#include "menus/widgets/AutoScroll.h"
+#include "menus/widgets/ButtonEventHandler.h"
+#include "menus/widgets/FlashSprite.h"
+#include "menus/widgets/TweenSpriteAlpha.h"
 
 void RegisterMenuComponents() {
     auto& registry = engine::ComponentRegistry::Get();
@@ -35,6 +40,17 @@ void RegisterMenuComponents() {
         .Field("PaintSplatTop", &NMenuManager::PaintSplatTop)
         .Field("PaintSplatBottom", &NMenuManager::PaintSplatBottom)
         .Field("lowPassFilter", &NMenuManager::lowPassFilter);
-    registry.Register<ZKMsgBox>("ZKMsgBox");
-    registry.Register<ZKDialogBox>("ZKDialogBox");
+    // The platform side's two entries, reached through the platform message routes.
+    registry.Register<ZKMsgBox>("ZKMsgBox").Message("ShowOkDialogFromExternalRequest",
+                                                    &ZKMsgBox::ShowOkDialogFromExternalRequest);
+    registry.Register<ZKDialogBox>("ZKDialogBox").Message("YesNoCallback", &ZKDialogBox::YesNoCallback);
+    registry.Register<UIRootResolutionManager>("UIRootResolutionManager");
+    registry.Register<TweenSpriteAlpha>("TweenSpriteAlpha")
+        .Setter("method", static_cast<void (TweenSpriteAlpha::*)(const std::string&)>(&engine::UITweener::SetMethodName))
+        .Message("Play", &TweenSpriteAlpha::PlayForward)
+        .Message("PlayReverse", &TweenSpriteAlpha::PlayReverse);
+    registry.Register<FlashSprite>("FlashSprite");
+    registry.Register<AutoScroll>("AutoScroll");
+    registry.Register<ButtonEventHandler>("ButtonEventHandler");
+    registry.Register<CutsceneAnimationObject>("CutsceneAnimationObject");
 }

@@ -70,8 +70,36 @@ void NMenuManager::OnApplicationFocus(bool focus) {
     DisplayPauseMenu();
 }
 
+namespace {
+
+struct ScreenFinder {
+    NMenuManager::ScreenField field;
+    IMenu* (*find)();
+};
+
+std::vector<ScreenFinder>& ScreenFinders() {
+    static std::vector<ScreenFinder> finders;
+    return finders;
+}
+
+}  // namespace
+
+void NMenuManager::AddScreenFinder(ScreenField field, IMenu* (*find)()) {
+    for (ScreenFinder& finder : ScreenFinders()) {
+        if (finder.field == field) {
+            finder.find = find;
+            return;
+        }
+    }
+    ScreenFinders().push_back({field, find});
+}
+
 void NMenuManager::FindScreens() {
     // Screens the scene does not name are found by their type among the active objects.
+    for (const ScreenFinder& finder : ScreenFinders()) {
+        engine::Ref<IMenu>& slot = this->*finder.field;
+        if (!slot) slot = finder.find();
+    }
     auto& world = engine::World::Get();
     if (!m_MenuPlay) m_MenuPlay = world.FindObjectOfType<MenuPlay>();
     if (!m_MissionComplete) m_MissionComplete = world.FindObjectOfType<MenuMissionsComplete>();

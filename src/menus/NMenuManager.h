@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "menus/IMenu.h"
@@ -30,6 +31,16 @@ public:
     static constexpr int neither = 0;
 
     static inline engine::Ref<NMenuManager> Manager;
+
+    // A screen field the manager fills at creation with the first active screen of type T in
+    // the scene, unless the scene named one. Each screen type says which field is its own once,
+    // where it is registered, so the manager needs no screen's header.
+    using ScreenField = engine::Ref<IMenu> NMenuManager::*;
+    template <class T>
+    static void FindsScreen(ScreenField field) {
+        AddScreenFinder(field, []() -> IMenu* { return engine::World::Get().FindObjectOfType<T>(); });
+    }
+    static void AddScreenFinder(ScreenField field, IMenu* (*find)());
 
     void Awake() override;
     void Start() override;

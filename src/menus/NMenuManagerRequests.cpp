@@ -19,6 +19,12 @@ void NMenuManager::PushUnshown(const engine::Ref<IMenu>& menu, std::string_view 
 }
 
 void NMenuManager::DisplayMainMenu() {
+    if (!m_MenuMain && !m_MenuMain2) {
+        // A scene without its menus starts runs on a tap or Enter in the menu state instead.
+        if (!shownMainMenu) engine::Log::Info("NMenuManager: no main menu in this scene: a tap or Enter starts a run");
+        shownMainMenu = true;
+        return;
+    }
     // The intro screen comes first after every load of the game scene.
     if (!shownMainMenu) {
         shownMainMenu = true;

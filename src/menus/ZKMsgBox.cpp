@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "foundation/audio/GameAudioController.h"
+#include "menus/TextFit.h"
 
 namespace {
 
@@ -24,10 +25,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 void SetActive(const engine::Ref<engine::UIButton>& button, bool active) {
     if (button) button->gameObject()->SetActive(active);
-}
-
-void SetText(const engine::Ref<engine::UIText>& label, std::string_view text) {
-    if (label) label->SetText(text);
 }
 
 }  // namespace
@@ -157,8 +154,8 @@ void ZKMsgBox::Display(ZKMsgBoxMessage message) {
     const ZKIconType icon = message.Icon;
     m_CurrentMessage = std::move(message);
     PanelParent->SetActive(true);
-    SetText(TitleLabel, m_CurrentMessage->Title);
-    SetText(MainTextLabel, m_CurrentMessage->Message);
+    TextFit::SetShrunk(*TitleLabel, m_CurrentMessage->Title, TitleWidth);
+    TextFit::SetWrapped(*MainTextLabel, m_CurrentMessage->Message, MessageWidth, MessageHeight);
     ApplyLayout(type);
     ApplyIcon(icon);
     ScaleParent->transform()->SetLocalScale(glm::vec3(0.25f));
@@ -183,14 +180,18 @@ void ZKMsgBox::ApplyLayout(ZKMsgBoxType type) {
     const char* yes = rate ? "5 STARS" : "YES";
     const char* no = rate ? "1-4 STARS" : "NO";
     if (yesNoAdvert) {
-        SetText(YesAdButton1, yes);
-        SetText(YesAdButton2, yes);
+        SetCaption(YesAdButton1, yes);
+        SetCaption(YesAdButton2, yes);
     } else {
-        SetText(YesButton1, yes);
-        SetText(YesButton2, yes);
+        SetCaption(YesButton1, yes);
+        SetCaption(YesButton2, yes);
     }
-    SetText(NoButton1, no);
-    SetText(NoButton2, no);
+    SetCaption(NoButton1, no);
+    SetCaption(NoButton2, no);
+}
+
+void ZKMsgBox::SetCaption(const engine::Ref<engine::UIText>& label, std::string_view text) const {
+    if (engine::UIText* caption = label.Get()) TextFit::SetShrunk(*caption, text, CaptionWidth);
 }
 
 void ZKMsgBox::ApplyIcon(ZKIconType icon) {

@@ -52,7 +52,7 @@ public:
     void Update() override;
 
     // The platform side's OK box: "title#message" (further '#' parts are ignored), shown as
-    // plain text. Not a scene message: only the program itself calls it.
+    // plain text; it arrives through the platform message routes.
     void ShowOkDialogFromExternalRequest(std::string_view message);
 
     void ButtonYes_OnClick() { Answer(ZKMsgBoxResponse::YES); }
@@ -83,6 +83,12 @@ public:
     VELLORA_FIELD(engine::Ref<engine::GameObject>, CoinIcon);
     VELLORA_FIELD(engine::Ref<engine::GameObject>, LumesseIcon);
     VELLORA_FIELD(engine::Ref<engine::GameObject>, RateIcon);
+    // The room the box's panel gives its texts, in UI units (0: no limit): the title shrinks to
+    // its width, the message breaks into lines and shrinks to its box, captions shrink.
+    VELLORA_FIELD(float, TitleWidth, 0.0f);
+    VELLORA_FIELD(float, MessageWidth, 0.0f);
+    VELLORA_FIELD(float, MessageHeight, 0.0f);
+    VELLORA_FIELD(float, CaptionWidth, 0.0f);
 
 private:
     bool CanShow() const;
@@ -93,6 +99,7 @@ private:
     void Answer(ZKMsgBoxResponse response);
     void Attach(const engine::Ref<engine::UIButton>& button, ZKMsgBoxResponse response);
     void MarkBusy();
+    void SetCaption(const engine::Ref<engine::UIText>& label, std::string_view text) const;
 
     static inline engine::Ref<ZKMsgBox> _Instance;
     std::deque<ZKMsgBoxMessage> m_MessageBoxQueue;

@@ -11,6 +11,7 @@
 #include "leveldata/ZKTile.h"
 #include "menus/NMenuManager.h"
 #include "runner/BotReport.h"
+#include "runner/BotTap.h"
 #include "runner/GamePlayer.h"
 #include "runner/HelmetController.h"
 #include "runner/InputManager.h"
@@ -64,7 +65,8 @@ void Bot::InMenus() {
     menuFrames_ = 0;
     offerSeconds_ = 0.0f;
     lateralWait_ = verticalWait_ = 0;
-    menus->PlayGame();
+    // As a player would: Enter in the menus starts a run.
+    BotTap::PressKey(engine::KeyCode::Return);
 }
 
 void Bot::InRun(GamePlayer& player) {

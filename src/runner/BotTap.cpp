@@ -44,4 +44,13 @@ bool BotTap::Tap(const engine::UIControl& control) {
     return engine::Input::LoadScript(script);
 }
 
+bool BotTap::PressKey(engine::KeyCode key) {
+    const char* name = engine::KeyCodeName(key);
+    if (name == nullptr || *name == '\0' || key == engine::KeyCode::None) return false;
+    std::string script = "0 key press ";
+    script += name;
+    script += '\n';
+    return engine::Input::LoadScript(script);
+}
+
 bool BotTap::Pending() { return !engine::Input::ScriptFinished(); }

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/KeyCode.h"
+
 namespace engine {
 class UIControl;
 class UIWidget;
@@ -21,6 +23,8 @@ public:
     // takes no touches or lies under another control that would take the touch instead. The
     // tap lands at the next input poll and ends a script that may be playing.
     static bool Tap(const engine::UIControl& control);
-    // True from a Tap until the input system has played it.
+    // Presses and releases a key (Enter to play, Escape for the back key) the same way.
+    static bool PressKey(engine::KeyCode key);
+    // True from a Tap or a key press until the input system has played it.
     static bool Pending();
 };

@@ -4,6 +4,7 @@
 #include "engine/tween/TweenColorTarget.h"
 #include "menus/MenuFixture.h"
 #include "menus/MenuPlay.h"
+#include "menus/WiredMsgBox.h"
 #include "world/csKorrin.h"
 #include "world/stCell.h"
 
@@ -46,6 +47,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, FocusLoss,
                                            FocusCase{"ReviveOffered", GameState::Playing, &MenuTest::revive},
                                            FocusCase{"GemsWanted", GameState::Playing, &MenuTest::notEnoughGems}),
                          [](const ::testing::TestParamInfo<FocusCase>& info) { return info.param.name; });
+
+TEST_F(MenuTest, LosingFocusWhileAMessageBoxShowsLeavesTheRunToTheBox) {
+    testsupport::WiredMsgBox();
+    ZKMsgBox::Show("Are You Sure? ", "?", ZKMsgBoxType::YES_NO, nullptr, ZKIconType::NONE);
+    Frames(1);
+    GameData::GameState = GameState::Playing;
+    manager->OnApplicationFocus(false);
+    EXPECT_FALSE(GameData::IsPaused);
+    EXPECT_NE(manager->TopMenu(), pause);
+}
 
 TEST_F(MenuTest, ResumingAPausedRunCountsDownBackToPlaying) {
     auto* hud = engine::GameObject::Create("Hud")->AddComponent<MenuPlay>();

@@ -192,3 +192,22 @@ TEST_F(VideoOfferTest, NoAnswerWatchesNothing) {
 
 }  // namespace
 }  // namespace menutest
+
+namespace menutest {
+namespace {
+
+class FreeCoinsScreen : public IMenu {};
+
+TEST_F(MenuTest, AScreenTypeThatNamesItsFieldIsFoundAmongTheActiveObjects) {
+    NMenuManager::FindsScreen<FreeCoinsScreen>(&NMenuManager::m_MenuFreeCoinGem);
+    engine::GameObject* off = engine::GameObject::Create("Inactive");
+    off->AddComponent<FreeCoinsScreen>();
+    off->SetActive(false);
+    auto* screen = engine::GameObject::Create("FreeCoins")->AddComponent<FreeCoinsScreen>();
+    auto* second = engine::GameObject::Create("SecondManager")->AddComponent<NMenuManager>();
+    EXPECT_EQ(second->m_MenuFreeCoinGem.Get(), screen);
+    EXPECT_EQ(manager->m_MenuFreeCoinGem.Get(), nullptr);  // made before the screen existed
+}
+
+}  // namespace
+}  // namespace menutest

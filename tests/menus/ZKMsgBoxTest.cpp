@@ -7,8 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "menus/MenuRegistration.h"
 #include "menus/WiredMsgBox.h"
 #include "menus/ZKMsgBox.h"
+#include "services/PlatformMessages.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -177,6 +179,18 @@ TEST_F(ZKMsgBoxTest, ANativeYesNoAnswerIsYesOnlyForTheExactText) {
     Frames(1);
     EXPECT_EQ(answers, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(engine::World::Get().FindObjectOfType<ZKDialogBox>(), nullptr);
+}
+
+TEST_F(ZKMsgBoxTest, ThePlatformsOkBoxArrivesThroughItsRouteAsPlainText) {
+    RegisterMenuComponents();
+    box_->gameObject()->SetName("ZKMsgBox");
+    ASSERT_TRUE(PlatformMessages::Deliver("ZKMsgBox", "ShowOkDialogFromExternalRequest", "[b]Note#<i>5 gems</i>"));
+    Frames(1);
+    ASSERT_TRUE(ZKMsgBox::IsShowingDialog());
+    EXPECT_EQ(box_->TitleLabel->Text(), "[B]NOTE");
+    EXPECT_EQ(box_->MainTextLabel->Text(), "<i>5 gems</i>");
+    // Nothing else of the box is reachable that way.
+    EXPECT_FALSE(PlatformMessages::Deliver("ZKMsgBox", "ButtonYes_OnClick", ""));
 }
 
 }  // namespace

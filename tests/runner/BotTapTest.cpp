@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
@@ -63,6 +64,22 @@ TEST_F(BotTapTest, RefusesAButtonThatAPlayerCouldNotTap) {
     EXPECT_FALSE(BotTap::ScreenPoint(*hidden->Widget()).has_value());
     Frames(3);
     EXPECT_EQ(clicks, "");
+}
+
+class KeyReader : public engine::Behaviour {
+public:
+    void Update() override {
+        if (engine::Input::GetKeyDown(engine::KeyCode::Return)) ++downs;
+    }
+    int downs = 0;
+};
+
+TEST_F(BotTapTest, PressesAKeyOnceThroughTheInputSystem) {
+    auto* reader = Child("Reader")->AddComponent<KeyReader>();
+    ASSERT_TRUE(BotTap::PressKey(engine::KeyCode::Return));
+    Frames(4);
+    EXPECT_EQ(reader->downs, 1);
+    EXPECT_FALSE(BotTap::PressKey(engine::KeyCode::None));
 }
 
 }  // namespace

@@ -1,41 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "app/Game.h"
-#include "engine/core/Application.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/loader/LoadGame.h"
-#include "support/EngineFixture.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
 // The loading scene in a real window: its background, the bar's frame and track, and the bar
 // drawn over the left part of the track as far as the load has come.
-class LoadingScreenshotTest : public testsupport::EngineTest {
+class LoadingScreenshotTest : public testsupport::WindowTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        app::RegisterAllComponents();
-        engine::Application::SetHeadless(false);
-        engine::RenderOptions options;
-        options.width = 540;
-        options.height = 960;
-        ASSERT_TRUE(engine::RenderSystem::Init(options));
-        engine::Input::Init();
-    }
-    void TearDown() override {
-        engine::Input::Shutdown();
-        engine::RenderSystem::Shutdown();
-        engine::Application::SetHeadless(true);
-        engine::Screen::Reset();
-        EngineTest::TearDown();
+        WindowTest::SetUp();
+        OpenWindow(540, 960);
     }
 };
 
