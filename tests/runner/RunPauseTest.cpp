@@ -6,15 +6,6 @@
 namespace playertest {
 namespace {
 
-// The pause screen holds the run in Pause; resuming counts 3-2-1 in Resuming before Playing.
-void PauseAndResume(PlayerTest& test, float pausedSeconds) {
-    GameData::GameState = GameState::Pause;
-    test.Run(pausedSeconds);
-    GameData::GameState = GameState::Resuming;
-    test.Run(2.1f);
-    GameData::GameState = GameState::Playing;
-}
-
 // Runs a run wait of one second and notes how it ended.
 class Waiter : public engine::Behaviour {
 public:
@@ -37,13 +28,21 @@ protected:
         PlaceAt(0.5f);
         Frames(1);
     }
+    // The pause screen holds the run in Pause; resuming counts 3-2-1 in Resuming before Playing.
+    void PauseAndResume(float pausedSeconds) {
+        GameData::GameState = GameState::Pause;
+        Run(pausedSeconds);
+        GameData::GameState = GameState::Resuming;
+        Run(2.1f);
+        GameData::GameState = GameState::Playing;
+    }
 };
 
 TEST_F(RunPauseTest, TheRunsWaitsStandThroughThePauseAndTheCountdownBack) {
     auto* waiter = engine::GameObject::Create("Waiter")->AddComponent<Waiter>();
     waiter->Begin();
     Run(0.5f);
-    PauseAndResume(*this, 5.0f);
+    PauseAndResume(5.0f);
     EXPECT_FALSE(waiter->abandoned) << "the countdown back is still the run";
     EXPECT_FALSE(waiter->done) << "neither the pause nor the countdown counts";
     Run(0.55f);
@@ -57,7 +56,7 @@ TEST_F(RunPauseTest, AGlideGoesOnAfterThePauseForWhatWasLeftOfIt) {
     player->currentPlayerState = PlayerState::Flying;
     player->StopFlying();
     Run(2.0f);
-    PauseAndResume(*this, 10.0f);
+    PauseAndResume(10.0f);
     EXPECT_EQ(player->currentPlayerState, PlayerState::Flying);
     EXPECT_NEAR(player->gliderTimeRemaining, 3.0f, 0.05f);
     Run(3.1f);
@@ -68,7 +67,7 @@ TEST_F(RunPauseTest, TheRunnersPowerUpAndRevivalClocksStandWhilePaused) {
     GameData::MagnetTimeRemaining = 5.0f;
     GameData::IsResurrectionActive = true;
     GameData::ResurrectionTimeLeft = 4.0f;
-    PauseAndResume(*this, 3.0f);
+    PauseAndResume(3.0f);
     EXPECT_FLOAT_EQ(GameData::MagnetTimeRemaining, 5.0f);
     EXPECT_FLOAT_EQ(GameData::ResurrectionTimeLeft, 4.0f);
 }
