@@ -6,7 +6,10 @@
 
 #include "app/Game.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UIRoot.h"
 #include "menus/MenuPlay.h"
 #include "menus/WiredMsgBox.h"
 #include "menus/screens/MenuNotEnoughGems.h"
@@ -25,6 +28,13 @@ protected:
         app::RegisterAllComponents();
         PlayerData::SetRevived(true);
         StartOnStreet(0.5f);
+        engine::Screen::SetSize(540, 960);
+        engine::Input::Init();
+        engine::GameObject* rootObject = engine::GameObject::Create("UI Root");
+        rootObject->SetLayer(engine::UIRoot::kDefaultLayer);
+        root = rootObject->AddComponent<engine::UIRoot>();
+        root->SetManualHeight(1133);
+        root->SetLayoutSize({640, 960});
         box = testsupport::WiredMsgBox();
         hud = engine::GameObject::Create("Hud")->AddComponent<MenuPlay>();
         engine::GameObject* hudPanel = engine::GameObject::Create("HudPanel", hud->transform());
@@ -41,10 +51,16 @@ protected:
         MenuResurrection::resurrectionCost = 1;
     }
 
+    void TearDown() override {
+        engine::Input::Shutdown();
+        engine::Screen::Reset();
+        PlayerTest::TearDown();
+    }
+
     template <class T>
     T* Screen(const std::string& path) {
         templates.push_back(engine::Resources::LoadTemplate(path));
-        engine::GameObject* copy = engine::Instantiate(templates.back().get());
+        engine::GameObject* copy = engine::Instantiate(templates.back().get(), root->transform());
         T* screen = copy->GetComponent<T>();
         screen->Hide();
         return screen;
@@ -66,6 +82,7 @@ protected:
     void OfferReady() { Run(0.35f); }
 
     std::vector<std::shared_ptr<engine::GameObject>> templates;
+    engine::UIRoot* root = nullptr;
     ZKMsgBox* box = nullptr;
     MenuPlay* hud = nullptr;
     MenuPause* pause = nullptr;
