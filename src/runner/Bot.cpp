@@ -72,6 +72,7 @@ void Bot::InRun(GamePlayer& player) {
     if (screens_.Update() || player.IsInResurrectionMenu()) return;
     if (GameData::GameState != GameState::Playing || GameData::IsPaused) return;
     if (player.currentPlayerState == PlayerState::Dead) return;
+    screens_.PauseOnce(player.currentPlayerState == PlayerState::Running && player.IsOnGround());
     if (PlayerMovement* movement = player.playerMovement.get()) Steer(player, *movement);
 }
 

@@ -1,5 +1,6 @@
 #include "runner/BotScreens.h"
 
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "foundation/state/GameData.h"
 #include "menus/NMenuManager.h"
@@ -39,6 +40,11 @@ bool BotScreens::Update() {
     }
     looked_ = 0.0f;
     return false;
+}
+
+void BotScreens::PauseOnce(bool runnerOnFoot) {
+    if (pausedThisRun_ || !runnerOnFoot || GameData::DistanceThisRun < PauseDistance || BotTap::Pending()) return;
+    pausedThisRun_ = engine::Input::LoadScript("0 key press Escape\n");
 }
 
 void BotScreens::AnswerOffer(const MenuResurrection& offer) {

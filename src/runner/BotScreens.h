@@ -19,6 +19,9 @@ public:
     bool Update();
     // A run starts: its pause is still to come.
     void NewRun() { pausedThisRun_ = false; }
+    // Once a run, far enough in and on the ground, presses the back key, which pauses the run
+    // from the HUD.
+    void PauseOnce(bool runnerOnFoot);
 
 private:
     void AnswerOffer(const MenuResurrection& offer);
