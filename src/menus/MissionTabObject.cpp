@@ -13,12 +13,11 @@
 #include "foundation/util/ZKUtility.h"
 #include "progression/Mission.h"
 #include "world/csKorrin.h"
+#include "menus/screens/ScreenParts.h"
+
+using screenparts::SetActive;
 
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.Get()) go->SetActive(active);
-}
 
 void SetText(const engine::Ref<engine::UIText>& text, const std::string& value) {
     if (engine::UIText* t = text.Get()) t->SetText(value);

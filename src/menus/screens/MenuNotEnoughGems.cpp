@@ -8,9 +8,10 @@
 #include "foundation/util/ZKUtility.h"
 #include "menus/NMenuManager.h"
 #include "menus/screens/MenuResurrection.h"
+#include "menus/screens/ScreenParts.h"
 
 void MenuNotEnoughGems::Start() {
-    if (engine::UIButton* close = ButtonClose.Get()) close->Clicked().Add(this, [this]() { CloseOnClick(); });
+    screenparts::OnClick(this, ButtonClose, &MenuNotEnoughGems::CloseOnClick);
 }
 
 void MenuNotEnoughGems::Show() {

@@ -21,6 +21,9 @@
 #include "progression/Mission.h"
 #include "runner/GamePlayer.h"
 #include "world/csKorrin.h"
+#include "menus/screens/ScreenParts.h"
+
+using screenparts::SetActive;
 
 namespace {
 
@@ -31,27 +34,20 @@ std::string Upper(std::string text) {
     return text;
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.Get()) go->SetActive(active);
-}
-
 std::string TwoDigits(long long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 }  // namespace
 
 void MenuPause::Start() {
-    auto bind = [this](const engine::Ref<engine::UIButton>& button, void (MenuPause::*handler)()) {
-        if (engine::UIButton* b = button.Get()) b->Clicked().Add(this, [this, handler]() { (this->*handler)(); });
-    };
-    bind(ResumeButton, &MenuPause::BackButtonOnClick);
-    bind(HomeButton, &MenuPause::MainMenuButtonOnClick);
-    bind(SettingsButton, &MenuPause::SettingsButtonOnClick);
-    bind(ShopButton, &MenuPause::ShopButtonOnClick);
+    screenparts::OnClick(this, ResumeButton, &MenuPause::BackButtonOnClick);
+    screenparts::OnClick(this, HomeButton, &MenuPause::MainMenuButtonOnClick);
+    screenparts::OnClick(this, SettingsButton, &MenuPause::SettingsButtonOnClick);
+    screenparts::OnClick(this, ShopButton, &MenuPause::ShopButtonOnClick);
     void (MenuPause::*const skips[])() = {&MenuPause::FinishMissionAOnClick, &MenuPause::FinishMissionBOnClick,
                                          &MenuPause::FinishMissionCOnClick};
     for (std::size_t i = 0; i < MissionTabs.size() && i < 3; ++i) {
         MissionTabs[i].SetOwner(this);
-        bind(MissionTabs[i].SkipMissionButton, skips[i]);
+        screenparts::OnClick(this, MissionTabs[i].SkipMissionButton, skips[i]);
     }
     m_PlayerObject = GamePlayer::m_GamePlayer;
     const engine::Ref<engine::GameObject>* objects[kSliderCount] = {&SettingsObject, &TitleObject, &DailyObject,

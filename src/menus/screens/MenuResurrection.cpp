@@ -16,12 +16,11 @@
 #include "menus/ZKMsgBox.h"
 #include "menus/screens/MenuNotEnoughGems.h"
 #include "runner/GamePlayer.h"
+#include "menus/screens/ScreenParts.h"
+
+using screenparts::SetActive;
 
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.Get()) go->SetActive(active);
-}
 
 MenuNotEnoughGems* NotEnoughGems() {
     NMenuManager* menus = NMenuManager::Manager.Get();
@@ -38,13 +37,10 @@ int PriceAfter(int bought) {
 }  // namespace
 
 void MenuResurrection::Start() {
-    auto bind = [this](const engine::Ref<engine::UIButton>& button, void (MenuResurrection::*handler)()) {
-        if (engine::UIButton* b = button.Get()) b->Clicked().Add(this, [this, handler]() { (this->*handler)(); });
-    };
-    bind(ButtonSaveMe, &MenuResurrection::ButtonSaveMeOnClick);
-    bind(TapToSkip, &MenuResurrection::TapToSkipOnClick);
-    bind(ButtonVideo, &MenuResurrection::ButtonVideoOnClick);
-    bind(ButtonTutorial, &MenuResurrection::ButtonTutorialOnClick);
+    screenparts::OnClick(this, ButtonSaveMe, &MenuResurrection::ButtonSaveMeOnClick);
+    screenparts::OnClick(this, TapToSkip, &MenuResurrection::TapToSkipOnClick);
+    screenparts::OnClick(this, ButtonVideo, &MenuResurrection::ButtonVideoOnClick);
+    screenparts::OnClick(this, ButtonTutorial, &MenuResurrection::ButtonTutorialOnClick);
     m_GamePlayer = GamePlayer::m_GamePlayer;
 }
 
