@@ -60,13 +60,16 @@ void MenuPause::Start() {
 }
 
 void MenuPause::Update() {
-    if (!IsPanelShowing()) return;
-    UpdateTimeRemaining();
+    // A finished video resumes a paused run; one that finished elsewhere leaves no mark behind
+    // for a later pause to trip over.
     if (GameData::WatchingVid) {
-        engine::Log::Info("remove pause");
         GameData::WatchingVid = false;
-        StartRoutine(HideMe());
+        if (IsPanelShowing()) {
+            engine::Log::Info("remove pause");
+            StartRoutine(HideMe());
+        }
     }
+    if (IsPanelShowing()) UpdateTimeRemaining();
 }
 
 void MenuPause::Show() {

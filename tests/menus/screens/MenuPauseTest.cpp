@@ -71,6 +71,14 @@ TEST_F(PauseTest, TheBackKeyResumes) {
     EXPECT_EQ(GameData::GameState, GameState::Resuming);
 }
 
+TEST_F(PauseTest, AFinishedVideoResumesThePause) {
+    Paused();
+    GameData::WatchingVid = true;
+    Run(0.7f);
+    EXPECT_EQ(menus->TopMenu(), hud);
+    EXPECT_EQ(GameData::GameState, GameState::Resuming);
+}
+
 struct PrizeCase {
     int day;
     const char* text;

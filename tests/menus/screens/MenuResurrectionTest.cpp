@@ -150,10 +150,11 @@ TEST_F(ScreensTest, AVideoRewardRevivesOnlyAnOfferThatAskedForIt) {
     OfferReady();
     offer->ButtonVideo->Click();
     offer->VideoWatched("ressurection");
+    EXPECT_TRUE(GameData::WatchingVid);
     Run(0.5f);
     EXPECT_TRUE(offer->IsShowing()) << "no video was asked for: nothing revives";
     EXPECT_EQ(GameData::BoughtResurrectionsThisRun, 0);
-    EXPECT_TRUE(GameData::WatchingVid);
+    EXPECT_FALSE(GameData::WatchingVid) << "no pause screen to resume: the mark is dropped";
 }
 
 TEST_F(ScreensTest, TheGemPriceIsGroupedAndTheBalanceIsNot) {
