@@ -7,6 +7,7 @@
 #include "foundation/state/GameData.h"
 #include "foundation/util/ZKUtility.h"
 #include "menus/NMenuManager.h"
+#include "services/ZKConsentForm.h"
 #include "menus/screens/MenuResurrection.h"
 #include "menus/screens/ScreenParts.h"
 
@@ -34,7 +35,9 @@ void MenuNotEnoughGems::Update() {
     }
 }
 
-void MenuNotEnoughGems::OnBackButtonPressed() { BackButtonOnClick(); }
+void MenuNotEnoughGems::OnBackButtonPressed() {
+    if (!ZKConsentForm::showing) BackButtonOnClick();
+}
 
 void MenuNotEnoughGems::BackButtonOnClick() {
     StopAllRoutines();

@@ -16,6 +16,7 @@
 #include "foundation/state/GameData.h"
 #include "foundation/util/ZKUtility.h"
 #include "menus/NMenuManager.h"
+#include "services/ZKConsentForm.h"
 #include "menus/ZKMsgBox.h"
 #include "progression/DailyTaskManager.h"
 #include "progression/Mission.h"
@@ -102,7 +103,9 @@ void MenuPause::ShowPrize() {
     SetActive(PrizeGem, prize < 0);
 }
 
-void MenuPause::OnBackButtonPressed() { BackButtonOnClick(); }
+void MenuPause::OnBackButtonPressed() {
+    if (!ZKConsentForm::showing) BackButtonOnClick();
+}
 
 void MenuPause::BackButtonOnClick() {
     if (m_Animating) return;

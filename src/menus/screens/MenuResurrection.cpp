@@ -16,6 +16,9 @@
 #include "menus/ZKMsgBox.h"
 #include "menus/screens/MenuNotEnoughGems.h"
 #include "runner/GamePlayer.h"
+#include "services/PartnerAdSdk.h"
+#include "services/VideoRewardHelper.h"
+#include "services/ZKConsentForm.h"
 #include "menus/screens/ScreenParts.h"
 
 using screenparts::SetActive;
@@ -78,7 +81,9 @@ void MenuResurrection::Hide() {
     GameAudioController::StopGameOverTimer();
 }
 
-void MenuResurrection::OnBackButtonPressed() { BackButtonOnClick(); }
+void MenuResurrection::OnBackButtonPressed() {
+    if (!ZKConsentForm::showing) BackButtonOnClick();
+}
 
 engine::Routine MenuResurrection::AnimatedShow() {
     m_Animating = true;
@@ -191,6 +196,8 @@ void MenuResurrection::ButtonVideoOnClick() {
                        if (response != ZKMsgBoxResponse::YES || offer == nullptr || !offer->m_Showing) return;
                        // The revival waits for the video's reward; until it comes the clock stands.
                        offer->waitingForVideo_ = true;
+                       offer->gemsBeforeVideo_ = GameData::GemsToSpend;
+                       Singleton<VideoRewardHelper>::Instance()->WatchVideoGems();
                    },
                    ZKIconType::GEM);
 }
@@ -204,9 +211,11 @@ void MenuResurrection::VideoWatched(std::string_view zone) {
     StartRoutine(FreeRevive());
 }
 
-bool MenuResurrection::VideoAvailable() {
-    // No rewarded video can be shown until the advert layer is part of the game.
-    return false;
+bool MenuResurrection::VideoAvailable() { return PartnerAdSdk::IsIncentivisedAvailable(); }
+
+void MenuResurrection::Update() {
+    // The video's reward is a gem paid into the wallet: the revival waits for it.
+    if (waitingForVideo_ && m_Showing && GameData::GemsToSpend > gemsBeforeVideo_) VideoWatched("ressurection");
 }
 
 void MenuResurrection::BackButtonOnClick() {

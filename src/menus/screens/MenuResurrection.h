@@ -46,6 +46,7 @@ class MenuResurrection : public IMenu {
     static inline int resurrectionCost = 1;
 
     void Start() override;
+    void Update() override;
     void Show() override;
     void Hide() override;
     void OnBackButtonPressed() override;
@@ -87,5 +88,6 @@ private:
     bool m_Showing = false;
     // A video was asked for and its reward would revive.
     bool waitingForVideo_ = false;
+    int gemsBeforeVideo_ = 0;
     engine::Ref<GamePlayer> m_GamePlayer;
 };
