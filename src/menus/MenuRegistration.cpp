@@ -4,6 +4,7 @@
 #include "menus/NMenuManager.h"
 #include "menus/UIRootResolutionManager.h"
 #include "menus/ZKMsgBox.h"
+#include "menus/screens/ScreenRegistration.h"
 #include "menus/widgets/AutoScroll.h"
 #include "menus/widgets/ButtonEventHandler.h"
 #include "menus/widgets/FlashSprite.h"
@@ -53,4 +54,5 @@ void RegisterMenuComponents() {
     registry.Register<AutoScroll>("AutoScroll");
     registry.Register<ButtonEventHandler>("ButtonEventHandler");
     registry.Register<CutsceneAnimationObject>("CutsceneAnimationObject");
+    RegisterScreenComponents();
 }

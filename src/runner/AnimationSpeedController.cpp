@@ -34,7 +34,7 @@ void AnimationSpeedController::ForEach(Fn fn) {
 }
 
 void AnimationSpeedController::Update() {
-    if (GameData::GameState == GameState::Pause) {
+    if (RunStands(GameData::GameState)) {
         if (!paused) {
             paused = true;
             ForEach([](AnimationSpeed& s) { s.PauseAnimations(); });

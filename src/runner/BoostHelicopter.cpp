@@ -13,13 +13,13 @@
 
 namespace {
 
-bool RunLeft() { return GameData::GameState != GameState::Playing && GameData::GameState != GameState::Pause; }
+bool RunLeft() { return !RunIsOn(GameData::GameState); }
 
 // Runs the clock up to `until` seconds of unpaused frame time, one step at once and then one at
 // the end of every frame; false when the run was left on the way.
 engine::Routine RunClock(float& clock, float until, bool& left) {
     while (clock < until) {
-        if (GameData::GameState != GameState::Pause) clock += engine::Time::DeltaTime();
+        if (!RunStands(GameData::GameState)) clock += engine::Time::DeltaTime();
         if (RunLeft()) {
             left = true;
             co_return;

@@ -63,25 +63,18 @@ void Bot::InMenus() {
     NMenuManager* menus = NMenuManager::Manager.Get();
     if (menus == nullptr) return;
     menuFrames_ = 0;
-    offerSeconds_ = 0.0f;
+    screens_.NewRun();
     lateralWait_ = verticalWait_ = 0;
     // As a player would: Enter in the menus starts a run.
     BotTap::PressKey(engine::KeyCode::Return);
 }
 
 void Bot::InRun(GamePlayer& player) {
-    if (player.IsInResurrectionMenu()) {
-        // No revival: the run ends and the next one starts.
-        offerSeconds_ += engine::Time::DeltaTime();
-        if (offerSeconds_ >= DeclineSeconds) {
-            offerSeconds_ = 0.0f;
-            player.SendToDeathMenu();
-        }
-        return;
-    }
-    offerSeconds_ = 0.0f;
+    // The revival offer and the pause screen are answered by tapping their buttons.
+    if (screens_.Update() || player.IsInResurrectionMenu()) return;
     if (GameData::GameState != GameState::Playing || GameData::IsPaused) return;
     if (player.currentPlayerState == PlayerState::Dead) return;
+    screens_.PauseOnce(player.currentPlayerState == PlayerState::Running && player.IsOnGround());
     if (PlayerMovement* movement = player.playerMovement.get()) Steer(player, *movement);
 }
 

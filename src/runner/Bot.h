@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "runner/BotScreens.h"
 #include "runner/BotSight.h"
 #include "runner/Swipe.h"
 
@@ -10,10 +11,10 @@ class PlayerMovement;
 // Plays the game without a player, for headless runs. From the menus it presses play. During a
 // run it looks down the lanes ahead and swipes round walls and gaps, over low obstacles and
 // under bars, taps the glider up on hills and does what each tutorial tile asks, raising the
-// same swipes, taps and double taps the input manager raises for a finger. After a crash it
-// turns down any revival, lets the run end and starts the next. It decides only from the
-// game's own state, so a seeded run plays the same every time. Each run's figures go to the
-// BotReport.
+// same swipes, taps and double taps the input manager raises for a finger. The run's screens
+// it answers by tapping their buttons (see BotScreens); once a run ends it starts the next. It
+// decides only from the game's own state, so a seeded run plays the same every time. Each run's
+// figures go to the BotReport.
 class Bot : public engine::Behaviour {
 public:
     // Frames spent in the menus before pressing play, as a player would.
@@ -22,8 +23,6 @@ public:
     static constexpr float DodgeSeconds = 0.9f;
     static constexpr float JumpSeconds = 0.28f;
     static constexpr float SlideSeconds = 0.3f;
-    // A revival offer is turned down after this long.
-    static constexpr float DeclineSeconds = 1.0f;
 
     void Update() override;
 
@@ -41,10 +40,10 @@ private:
     float Speed(float z);
 
     BotSight sight_;
+    BotScreens screens_;
     int menuFrames_ = 0;
     // The cell whose lesson was done, by id; -1 for none.
     int lessonCell_ = -1;
-    float offerSeconds_ = 0.0f;
     float lastZ_ = 0.0f;
     float speed_ = 15.0f;
     // Frames before the next move of the same kind; a move takes a moment to show.

@@ -147,8 +147,8 @@ engine::Routine GamePlayer::StartRocketUp() {
 engine::Routine GamePlayer::EndRocket() {
     // Each phase counts its own time in timeInDeathRocket; the coin rings read it.
     auto phase = [this]() -> bool {
-        if (GameData::GameState != GameState::Pause) timeInDeathRocket += engine::Time::DeltaTime();
-        return GameData::GameState == GameState::Playing || GameData::GameState == GameState::Pause;
+        if (!RunStands(GameData::GameState)) timeInDeathRocket += engine::Time::DeltaTime();
+        return RunIsOn(GameData::GameState);
     };
     NMenuManager* menus = NMenuManager::Manager.Get();
     for (int step = 0; step < 4; ++step) {

@@ -24,7 +24,7 @@ bool OverBrokenBridge() {
     return cell->CellType == enCellType::Broken_Bridge || (next && next->CellType == enCellType::Broken_Bridge);
 }
 
-bool RunLeft() { return GameData::GameState != GameState::Playing && GameData::GameState != GameState::Pause; }
+bool RunLeft() { return !RunIsOn(GameData::GameState); }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ engine::Routine GamePlayer::OpenGliderRoutine() {
         // Each wait lasts its length and then for as long as a broken bridge is under or ahead.
         float t = 0.0f;
         while (t < length || OverBrokenBridge()) {
-            if (GameData::GameState != GameState::Pause) t += engine::Time::DeltaTime();
+            if (!RunStands(GameData::GameState)) t += engine::Time::DeltaTime();
             if (RunLeft()) co_return;
             co_await engine::EndOfFrame{};
         }
@@ -60,7 +60,7 @@ engine::Routine GamePlayer::StopFlyingRoutine() {
     float t = 0.0f;
     float aliveSeconds = 0.0f;
     while (t < length || OverBrokenBridge()) {
-        if (GameData::GameState != GameState::Pause) {
+        if (!RunStands(GameData::GameState)) {
             const float dt = engine::Time::DeltaTime();
             t += dt;
             if (currentPlayerState != PlayerState::Dead) aliveSeconds += dt;

@@ -57,7 +57,7 @@ void GamePlayer::EndLesson() {
 }
 
 void GamePlayer::UpdateRunSpeed(float dTime) {
-    if (GameData::GameState != GameState::Pause && !GameData::InCutscene) {
+    if (!RunStands(GameData::GameState) && !GameData::InCutscene) {
         if (PlayerData::CompletedTutorial()) timeRunning += dTime;
         const float base = BaseSpeed(timeRunning);
         GameData::MysteryBoxChance = MysteryBoxChance(timeRunning);

@@ -6,8 +6,8 @@
 engine::Routine RunWait(float seconds, bool& abandoned) {
     float elapsed = 0.0f;
     while (elapsed < seconds) {
-        if (GameData::GameState != GameState::Pause) elapsed += engine::Time::DeltaTime();
-        if (GameData::GameState != GameState::Playing && GameData::GameState != GameState::Pause) {
+        if (!RunStands(GameData::GameState)) elapsed += engine::Time::DeltaTime();
+        if (!RunIsOn(GameData::GameState)) {
             abandoned = true;
             co_return;
         }

@@ -60,6 +60,18 @@ TEST_F(AnimationSpeedTest, PausedClipsStandStillAndGetTheirSpeedsBackOnResume) {
     EXPECT_GT(clips->GetState("Drive")->Time(), time);
 }
 
+TEST_F(AnimationSpeedTest, ClipsStayStillThroughTheCountdownBackIntoTheRun) {
+    GameData::GameState = GameState::Pause;
+    Frames(1);
+    const float time = clips->GetState("Drive")->Time();
+    GameData::GameState = GameState::Resuming;
+    Frames(30);
+    EXPECT_FLOAT_EQ(clips->GetState("Drive")->Time(), time);
+    GameData::GameState = GameState::Playing;
+    Frames(1);
+    EXPECT_FLOAT_EQ(Speed("Drive"), 1.0f);
+}
+
 TEST_F(AnimationSpeedTest, ClipsFollowTheRunsTimeMultiplier) {
     GameData::UpdateTimeMultiplier = 0.25f;
     Frames(1);

@@ -156,6 +156,16 @@ TEST_F(BoostHelicopterTest, PausesLengthenNeitherTheFlyInNorTheRide) {
     EXPECT_NEAR(runner->release - runner->arrival, 600, 1) << "10 s of unpaused time from the arrival, not 7 + 10";
 }
 
+TEST_F(BoostHelicopterTest, TheCountdownBackFromAPauseHoldsTheFlyInAsThePauseDoes) {
+    BeginBoost();
+    Frames(30);
+    GameData::GameState = GameState::Resuming;
+    Frames(126);
+    GameData::GameState = GameState::Playing;
+    for (int i = 0; i < 200 && runner->arrival < 0; ++i) Frames(1);
+    EXPECT_NEAR(runner->arrival, 91, 1) << "the ride goes on, counting only played frames";
+}
+
 TEST_F(BoostHelicopterTest, CarriesTheRunnerExactlyWhereItIsOnEverySubStep) {
     BeginBoost();
     while (runner->arrival < 0) Frames(1);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/UIButton.h"
+
+// Small steps the screens share on the parts their scene gives them, any of which may be absent.
+namespace screenparts {
+
+inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* go = object.Get()) go->SetActive(active);
+}
+
+// The button's clicks run the screen's handler for as long as the screen lives.
+template <class Screen>
+void OnClick(Screen* screen, const engine::Ref<engine::UIButton>& button, void (Screen::*handler)()) {
+    if (engine::UIButton* b = button.Get()) b->Clicked().Add(screen, [screen, handler]() { (screen->*handler)(); });
+}
+
+}  // namespace screenparts

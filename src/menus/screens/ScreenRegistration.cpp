@@ -1,0 +1,29 @@
+#include "menus/screens/ScreenRegistration.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "menus/screens/MenuNotEnoughGems.h"
+#include "menus/screens/MenuPause.h"
+#include "menus/screens/MenuResurrection.h"
+
+namespace {
+
+// What every screen takes from its scene: its panel and the flags the menu manager applies.
+template <class T>
+engine::ComponentRegistry::Builder<T> RegisterScreen(const char* name) {
+    return engine::ComponentRegistry::Get()
+        .Register<T>(name)
+        .Field("Panel", &IMenu::Panel)
+        .Field("RequiresAudioFilter", &IMenu::RequiresAudioFilter)
+        .Field("ShouldPlayMusic", &IMenu::ShouldPlayMusic)
+        .Field("RequiresShadowBackground", &IMenu::RequiresShadowBackground)
+        .Field("RequiresPaintSplat", &IMenu::RequiresPaintSplat);
+}
+
+}  // namespace
+
+void RegisterScreenComponents() {
+    RegisterScreen<MenuPause>("MenuPause");
+    // The advert layer reports a watched video by message, with the video's zone.
+    RegisterScreen<MenuResurrection>("MenuResurrection").Message("VideoWatched", &MenuResurrection::VideoWatched);
+    RegisterScreen<MenuNotEnoughGems>("MenuNotEnoughGems");
+}

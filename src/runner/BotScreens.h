@@ -1,0 +1,34 @@
+#pragma once
+
+class MenuPause;
+class MenuResurrection;
+
+// The bot's hand on the run's screens. It answers the revival offer with the offer's own
+// buttons (the free revival when there is one, one bought revival a run while the gems last,
+// else a tap on the clock, which declines) and, once a run, pauses and resumes from the pause
+// screen, each a tap through the input system after a moment's look, as a player would.
+class BotScreens {
+public:
+    // How long the bot looks at a screen before it taps.
+    static constexpr float LookSeconds = 0.8f;
+    // How far into a run the bot takes its one pause, and how long it stays paused.
+    static constexpr int PauseDistance = 250;
+    static constexpr float PausedSeconds = 1.0f;
+
+    // True while a screen of the run holds the bot, which then does not steer.
+    bool Update();
+    // A run starts: its pause is still to come.
+    void NewRun() { pausedThisRun_ = false; }
+    // Once a run, far enough in and on the ground, presses the back key, which pauses the run
+    // from the HUD.
+    void PauseOnce(bool runnerOnFoot);
+
+private:
+    void AnswerOffer(const MenuResurrection& offer);
+    void Resume(const MenuPause& pause);
+    // The frame's time counts towards the look; true (and the look starts again) once it is over.
+    bool Looked(float seconds);
+
+    float looked_ = 0.0f;
+    bool pausedThisRun_ = false;
+};

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "menus/screens/ScreenFixture.h"
+#include "runner/Bot.h"
+#include "runner/BotTap.h"
+
+namespace screentest {
+namespace {
+
+// The bot in a run whose revival offer and pause screen it answers by tapping.
+class BotScreensTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        engine::GameObject::Create("Bot")->AddComponent<Bot>();
+        Frames(1);
+    }
+};
+
+TEST_F(BotScreensTest, TakesTheFreeRevivalWithItsButton) {
+    PlayerData::SetRevived(false);
+    Crash();
+    Run(1.5f);
+    EXPECT_EQ(menus->TopMenu(), hud);
+    EXPECT_TRUE(PlayerData::Revived());
+    EXPECT_FALSE(RunEnded());
+}
+
+TEST_F(BotScreensTest, BuysOneRevivalARunThenDeclinesByTappingTheClock) {
+    Wallet(10);
+    Crash();
+    Run(1.5f);
+    EXPECT_EQ(menus->TopMenu(), hud);
+    EXPECT_EQ(PlayerData::Gems(), 9);
+    Run(1.0f);
+    GameData::IsResurrectionActive = false;
+    Crash();
+    Run(1.5f);
+    EXPECT_FALSE(offer->IsShowing());
+    EXPECT_TRUE(RunEnded());
+    EXPECT_EQ(PlayerData::Gems(), 9) << "the second revival was not bought";
+}
+
+TEST_F(BotScreensTest, ResumesFromThePauseScreenWithItsButton) {
+    menus->DisplayPauseMenu();
+    Run(2.0f);
+    EXPECT_EQ(menus->TopMenu(), hud);
+    EXPECT_EQ(GameData::GameState, GameState::Resuming);
+    EXPECT_FALSE(BotTap::Pending());
+}
+
+}  // namespace
+}  // namespace screentest
