@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "menus/NMenuManager.h"
+#include "menus/ZKMsgBox.h"
 
 void RegisterMenuComponents() {
     auto& registry = engine::ComponentRegistry::Get();
@@ -34,4 +35,6 @@ void RegisterMenuComponents() {
         .Field("PaintSplatTop", &NMenuManager::PaintSplatTop)
         .Field("PaintSplatBottom", &NMenuManager::PaintSplatBottom)
         .Field("lowPassFilter", &NMenuManager::lowPassFilter);
+    registry.Register<ZKMsgBox>("ZKMsgBox");
+    registry.Register<ZKDialogBox>("ZKDialogBox");
 }

@@ -98,6 +98,9 @@ TEST_F(RatingsTest, FiveStarsOpenTheStorePageAndHandBack) {
     EXPECT_EQ(box->CurrentMessage()->Message, "5-STAR RATINGS HELP US PROVIDE FREE UPDATES");
     EXPECT_EQ(box->CurrentMessage()->MsgType, ZKMsgBoxType::RATE);
     EXPECT_TRUE(box->RateIcon->ActiveSelf());
+    EXPECT_FALSE(box->LumesseIcon->ActiveSelf());
+    EXPECT_TRUE(box->ButtonYes->gameObject()->ActiveSelf());
+    EXPECT_FALSE(box->ButtonOk->gameObject()->ActiveSelf());
     EXPECT_EQ(closed, 0);
     box->ButtonYes_OnClick();
     EXPECT_EQ(closed, 1);
