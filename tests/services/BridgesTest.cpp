@@ -4,6 +4,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "menus/WiredMsgBox.h"
+#include "menus/ZKMsgBox.h"
 #include "services/AndroidSide.h"
 #include "services/GameService.h"
 #include "services/PlatformMessages.h"
@@ -119,6 +121,24 @@ TEST_F(BridgesTest, PlatformMessagesReachOnlyTheirTable) {
     for (const auto& route : PlatformMessages::Routes()) {
         EXPECT_TRUE(PlatformMessages::IsRoute(route.object, route.method));
     }
+}
+
+TEST_F(BridgesTest, ThePlatformsBoxAndDialogAnswersReachTheMessageBox) {
+    EXPECT_FALSE(PlatformMessages::Deliver("ZKMsgBox", "ShowOkDialogFromExternalRequest", "Hello#There"))
+        << "no box in the scene";
+    ZKMsgBox* box = testsupport::WiredMsgBox();
+    Frames(1);
+    EXPECT_TRUE(PlatformMessages::Deliver("ZKMsgBox", "ShowOkDialogFromExternalRequest", "News#Runs are faster#x"));
+    Frames(1);
+    ASSERT_TRUE(box->CurrentMessage().has_value());
+    EXPECT_EQ(box->CurrentMessage()->Title, "NEWS");
+    EXPECT_EQ(box->CurrentMessage()->Message, "Runs are faster");
+
+    auto* dialog = engine::GameObject::Create("ZKDialogBox")->AddComponent<ZKDialogBox>();
+    bool answer = false;
+    dialog->m_YesNoFunction = [&answer](bool yes) { answer = yes; };
+    EXPECT_TRUE(PlatformMessages::Deliver("ZKDialogBox", "YesNoCallback", "true"));
+    EXPECT_TRUE(answer);
 }
 
 TEST_F(BridgesTest, TheGameServiceLinkKeepsWhatArrivesAndLogsNoTokenOrId) {

@@ -9,6 +9,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/UIScrollArea.h"
 #include "engine/ui/UISprite.h"
 #include "services/SolvanneMoreGamesManager.h"
 #include "services/SolvanneMoreGamesRenderer.h"
@@ -100,6 +101,23 @@ TEST_F(MoreGamesTest, FiveGamesOfWhichOneIsThisGameGiveFourTilesInTwoColumns) {
     Frames(1);
     ASSERT_NE(tiles[0]->GetComponent<engine::UISprite>()->GetMaterial(), nullptr);
     EXPECT_EQ(tiles[0]->GetComponent<engine::UISprite>()->GetMaterial()->MainTexture(), page->adverts[0]->image);
+    EXPECT_EQ(tiles[0]->GetComponent<engine::UISprite>()->Color(), glm::vec4(1.0f)) << "the picture is not tinted";
+}
+
+TEST_F(MoreGamesTest, TheArrowsMoveTheListATenthWithoutItsScrollEvent) {
+    auto* scroll = page->gameObject()->AddComponent<engine::UIScrollArea>();
+    scroll->SetViewSize({600.0f, 600.0f});
+    scroll->SetContent(parent->transform());
+    scroll->SetContentLength(1200.0f);
+    page->scroll = scroll;
+    int events = 0;
+    scroll->OnScroll().Add([&events](engine::UIScrollArea*) { ++events; });
+    page->DownArrowClick();
+    page->DownArrowClick();
+    EXPECT_NEAR(scroll->Value(), 0.2f, 1e-5f);
+    page->UpArrowClick();
+    EXPECT_NEAR(scroll->Value(), 0.1f, 1e-5f);
+    EXPECT_EQ(events, 0);
 }
 
 TEST_F(MoreGamesTest, TheTilesAreBuiltOnceAndAnEmptyListGivesNone) {
