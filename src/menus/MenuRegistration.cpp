@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "menus/NMenuManager.h"
+#include "menus/hud/HudRegistration.h"
 
 void RegisterMenuComponents() {
     auto& registry = engine::ComponentRegistry::Get();
@@ -34,4 +35,5 @@ void RegisterMenuComponents() {
         .Field("PaintSplatTop", &NMenuManager::PaintSplatTop)
         .Field("PaintSplatBottom", &NMenuManager::PaintSplatBottom)
         .Field("lowPassFilter", &NMenuManager::lowPassFilter);
+    RegisterHudComponents();
 }
