@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "menus/NMenuManager.h"
+#include "menus/ZKMsgBox.h"
 #include "menus/hud/HudRegistration.h"
 
 void RegisterMenuComponents() {
@@ -35,5 +36,7 @@ void RegisterMenuComponents() {
         .Field("PaintSplatTop", &NMenuManager::PaintSplatTop)
         .Field("PaintSplatBottom", &NMenuManager::PaintSplatBottom)
         .Field("lowPassFilter", &NMenuManager::lowPassFilter);
+    registry.Register<ZKMsgBox>("ZKMsgBox");
+    registry.Register<ZKDialogBox>("ZKDialogBox");
     RegisterHudComponents();
 }

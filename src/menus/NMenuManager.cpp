@@ -32,7 +32,9 @@ void NMenuManager::Update() {
     // Escape is the phone's back key; P stands in for it on a keyboard.
     using engine::Input;
     using engine::KeyCode;
-    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::P)) {
+    // A message box answers the back key alone, whichever of the two steps runs first.
+    const bool back = Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::P);
+    if (back && !ZKMsgBox::OwnsBackKeyThisFrame()) {
         if (IMenu* top = TopMenu()) top->OnBackButtonPressed();
     }
     // A scene without a main menu starts a run on a tap or Enter in the menu state.

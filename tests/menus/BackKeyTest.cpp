@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "menus/MenuFixture.h"
+#include "menus/WiredMsgBox.h"
 
 namespace menutest {
 namespace {
@@ -37,6 +38,23 @@ TEST_F(BackKeyTest, BackKeyOnAnEmptyStackDoesNothing) {
     Press("Escape");
     EXPECT_TRUE(Stack().empty());
     EXPECT_FALSE(engine::Application::QuitRequested());
+}
+
+TEST_F(BackKeyTest, TheBackKeyOverAMessageBoxOnlyAnswersTheBox) {
+    testsupport::WiredMsgBox();
+    manager->PushMenu(shop);
+    std::vector<ZKMsgBoxResponse> answers;
+    auto record = [&](ZKMsgBoxResponse r) { answers.push_back(r); };
+    // Queued in this frame: the box comes up in the same frame as the key and takes it.
+    ZKMsgBox::Show("Quit", "?", ZKMsgBoxType::YES_NO, record, ZKIconType::NONE);
+    Press("Escape");
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{intro, shop}));
+    Press("Escape");
+    EXPECT_EQ(answers, std::vector<ZKMsgBoxResponse>{ZKMsgBoxResponse::NO});
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{intro, shop}));
+    EXPECT_FALSE(ZKMsgBox::IsShowingDialog());
+    Press("Escape");
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{intro}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "menus/MenuFixture.h"
+#include "menus/WiredMsgBox.h"
 
 namespace menutest {
 namespace {
@@ -156,11 +157,7 @@ class VideoOfferTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        box = engine::GameObject::Create("MsgBox")->AddComponent<ZKMsgBox>();
-        for (auto* part : {&box->PanelParent, &box->ScaleParent, &box->TitleLabel, &box->MainTextLabel, &box->ButtonYes,
-                           &box->ButtonNo, &box->ButtonOk}) {
-            *part = engine::GameObject::Create("Part");
-        }
+        box = testsupport::WiredMsgBox();
     }
     ZKMsgBox* box = nullptr;
 };

@@ -74,8 +74,8 @@ TEST_F(RatingsTest, ThePromptIsARateBoxThatHandsBackOnceAnswered) {
     EXPECT_EQ(box->CurrentMessage()->MsgType, ZKMsgBoxType::RATE);
     EXPECT_TRUE(box->RateIcon->ActiveSelf());
     EXPECT_FALSE(box->LumesseIcon->ActiveSelf());
-    EXPECT_TRUE(box->ButtonYes->ActiveSelf());
-    EXPECT_FALSE(box->ButtonOk->ActiveSelf());
+    EXPECT_TRUE(box->ButtonYes->gameObject()->ActiveSelf());
+    EXPECT_FALSE(box->ButtonOk->gameObject()->ActiveSelf());
     EXPECT_EQ(closed, 0);
     box->ButtonNo_OnClick();
     EXPECT_EQ(closed, 1);
