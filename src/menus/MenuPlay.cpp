@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/tween/Tween.h"
 #include "foundation/persistence/PlayerData.h"
 #include "foundation/state/GameData.h"
 #include "foundation/util/ZKUtility.h"
@@ -42,7 +43,10 @@ void MenuPlay::OnDestroy() {
 
 void MenuPlay::Show() {
     IMenu::Show();
-    if (engine::GameObject* banner = NotificationObject.Get()) banner->transform()->SetLocalPosition(OrigNotificationPos);
+    if (engine::GameObject* banner = NotificationObject.Get()) {
+        engine::Tween::StopAll(banner);
+        banner->transform()->SetLocalPosition(OrigNotificationPos);
+    }
     notificationQueue.clear();
     currentlyShowingNotification = false;
     // A banner still on its way would run on beside the next one.
