@@ -9,8 +9,10 @@
 #include "engine/time/Time.h"
 #include "foundation/state/GameData.h"
 #include "leveldata/ZKTile.h"
+#include "menus/MenuPlay.h"
 #include "menus/NMenuManager.h"
 #include "runner/BotReport.h"
+#include "runner/BotTap.h"
 #include "runner/GamePlayer.h"
 #include "runner/HelmetController.h"
 #include "runner/InputManager.h"
@@ -80,6 +82,7 @@ void Bot::InRun(GamePlayer& player) {
     offerSeconds_ = 0.0f;
     if (GameData::GameState != GameState::Playing || GameData::IsPaused) return;
     if (player.currentPlayerState == PlayerState::Dead) return;
+    UseStartingBoosts();
     if (PlayerMovement* movement = player.playerMovement.get()) Steer(player, *movement);
 }
 
@@ -195,4 +198,19 @@ void Bot::DoubleTap() {
     touch.phase = engine::TouchPhase::Ended;
     touch.tapCount = 2;
     input->OnTouchDoubleTap(touch);
+}
+
+void Bot::UseStartingBoosts() {
+    const NMenuManager* menus = NMenuManager::Manager.Get();
+    const MenuPlay* hud = menus != nullptr ? menus->GetMenuPlay() : nullptr;
+    if (hud == nullptr || !hud->PowerupsActive() || BotTap::Pending()) return;
+    for (const MenuPlay::Powerup* button : {&hud->Powerup1, &hud->Powerup2}) {
+        const engine::UIButton* control = button->PowerupButton.Get();
+        const engine::UISprite* boostPicture = button->SuperBoost.Get();
+        if (control == nullptr || !control->gameObject()->ActiveInHierarchy()) continue;
+        const bool boost = boostPicture != nullptr && boostPicture->gameObject()->ActiveSelf();
+        if (boost ? GameData::IsSuperBoosting : GameData::ShouldDeathRocket) continue;
+        // A button still popping in may not take the tap yet; the next frame tries again.
+        if (BotTap::Tap(*control)) return;
+    }
 }
