@@ -25,7 +25,7 @@ public:
     bool start_array(std::size_t) override { return Open(JSONNode::Kind::Array); }
     bool end_array() override { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        error = e.what();
+        error = std::string("not JSON: ") + e.what();
         return false;
     }
     std::string error;
@@ -57,6 +57,10 @@ private:
         return true;
     }
     bool Open(JSONNode::Kind kind) {
+        if (stack_.size() >= JSONNode::MaxDepth) {
+            error = "lists and objects nested deeper than " + std::to_string(JSONNode::MaxDepth) + " levels";
+            return false;
+        }
         JSONNode* n = Place();
         n->kind_ = kind;
         stack_.push_back(n);
@@ -75,7 +79,7 @@ private:
 JSONNode JSONNode::Parse(std::string_view text) {
     JSONNodeBuilder builder;
     const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
-    if (!ok) throw ParseError(builder.error.empty() ? "not valid JSON" : builder.error);
+    if (!ok) throw ParseError(builder.error.empty() ? "not JSON" : builder.error);
     return std::move(builder.root);
 }
 

@@ -14,12 +14,17 @@ class JSONNode {
 public:
     enum class Kind { None, Null, Value, Object, Array };
 
+    // The level files nest five deep; a tree this deep is no level file, and a bound keeps every
+    // walk over the tree (its destructor included) from running out of stack.
+    static constexpr std::size_t MaxDepth = 64;
+
     class ParseError : public std::runtime_error {
     public:
         using std::runtime_error::runtime_error;
     };
 
-    // Throws ParseError (with the reader's message) on a text that is not JSON.
+    // Throws ParseError on a text that is not JSON ("not JSON: " and the reader's message) or
+    // that nests lists and objects deeper than MaxDepth.
     static JSONNode Parse(std::string_view text);
 
     Kind GetKind() const { return kind_; }

@@ -34,6 +34,15 @@ int LevelFields::Int(std::string_view key, int ifEmpty) const {
     return v;
 }
 
+int LevelFields::Int(std::string_view key, int ifEmpty, int lowest, int highest) const {
+    const int v = Int(key, ifEmpty);
+    if (v < lowest || v > highest) {
+        place_.Fail(key, "\"" + Text(key) + "\" is not a whole number from " + std::to_string(lowest) + " to " +
+                             std::to_string(highest));
+    }
+    return v;
+}
+
 bool LevelFields::Flag(std::string_view key, bool ifEmpty) const {
     const std::string& text = Text(key);
     if (text.empty()) return ifEmpty;

@@ -25,6 +25,8 @@ public:
     float Float(std::string_view key) const;
     float Float(std::string_view key, float ifEmpty) const;
     int Int(std::string_view key, int ifEmpty) const;
+    // A whole number from lowest to highest; one outside is an error like a text that is none.
+    int Int(std::string_view key, int ifEmpty, int lowest, int highest) const;
     // "true" or "false" in any letter case.
     bool Flag(std::string_view key, bool ifEmpty) const;
     // False only when empty or "false"; any other text is true.

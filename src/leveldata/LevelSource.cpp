@@ -28,6 +28,6 @@ JSONNode LevelSource::Parse() const {
     try {
         return JSONNode::Parse(text);
     } catch (const JSONNode::ParseError& e) {
-        throw LevelDataError(name + ": not JSON: " + e.what());
+        throw LevelDataError(name + ": " + e.what());
     }
 }

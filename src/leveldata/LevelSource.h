@@ -13,6 +13,6 @@ struct LevelSource {
 
     // Throws LevelDataError when there is no such file.
     static LevelSource Open(const std::string& filename, const std::string& editorFile);
-    // Throws LevelDataError naming the file when the text is not JSON.
+    // Throws LevelDataError naming the file when the text is not JSON or nests too deep.
     JSONNode Parse() const;
 };

@@ -1,5 +1,7 @@
 #include "leveldata/ZKSegmentLoader.h"
 
+#include <algorithm>
+
 #include "foundation/state/GameData.h"
 #include "foundation/util/ZKDebug.h"
 #include "leveldata/EditorTestRun.h"
@@ -45,7 +47,15 @@ void ZKSegmentLoader::LoadNonStatic(const std::string& filename) {
     }
     const bool testing = !test[City].empty() || !test[Park].empty() || !test[Glider].empty() ||
                          !test[Glider2].empty() || !test[Boost].empty();
-    Store(testing ? test : normal);
+    Lists& chosen = testing ? test : normal;
+    if (!AnyTile(chosen)) top.Fail("Segments", "no segment has a tile, so a run would have no track");
+    Store(chosen);
+}
+
+bool ZKSegmentLoader::AnyTile(const Lists& lists) {
+    return std::any_of(lists.begin(), lists.end(), [](const KXSegmentManager::SegmentList& list) {
+        return std::any_of(list.begin(), list.end(), [](const auto& segment) { return !segment->Definitions.empty(); });
+    });
 }
 
 void ZKSegmentLoader::Route(SegmentSpawnLoc location, const std::shared_ptr<KXSegmentManager::KXSegment>& segment,

@@ -16,6 +16,8 @@ struct LevelRecordPlace;
 // segment into the chooser's segment of loaded tiles and sorts it by its spawn location into the
 // chooser's nine lists. The whole file is read into fresh lists that replace the chooser's only
 // when it is good; a bad file raises one LevelDataError naming the file, the segment and the key.
+// A file whose segments hold no tile at all, or a segment whose spawn speeds take in none of the
+// chooser's speed bands, is a bad file: a run on it would have no track.
 class ZKSegmentLoader : public engine::Behaviour {
 public:
     static inline engine::Ref<ZKSegmentLoader> m_Instance;
@@ -40,5 +42,6 @@ private:
                       bool tutorialToo);
     static std::shared_ptr<KXSegmentManager::KXSegment> ReadSegment(const JSONNode& node, const LevelRecordPlace& place,
                                                                   bool& shouldTest, SegmentSpawnLoc& location);
+    static bool AnyTile(const Lists& lists);
     static void Store(Lists& lists);
 };

@@ -8,8 +8,8 @@ namespace {
 ZKCoinCurveDefinition ReadCoinCurve(const LevelFields& f) {
     ZKCoinCurveDefinition curve;
     curve.Position = f.Vector("Position", glm::vec3(0.0f));
-    curve.MinCoins = f.Int("MinCoins", 6);
-    curve.MaxCoins = f.Int("MaxCoins", 10);
+    curve.MinCoins = f.Int("MinCoins", 6, 0, CoinCurveGenerator::MaxCoinsPerArc);
+    curve.MaxCoins = f.Int("MaxCoins", 10, 0, CoinCurveGenerator::MaxCoinsPerArc);
     curve.FromCenter = f.Flag("FromCenter", false);
     curve.JumpType = f.Enum<CoinCurveGenerator::JumpType>("JumpType");
     return curve;

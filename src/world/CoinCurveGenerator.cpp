@@ -1,6 +1,8 @@
 #include "world/CoinCurveGenerator.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <glm/glm.hpp>
 
@@ -44,7 +46,13 @@ int CoinCurveGenerator::CoinCount(int minimumCoins, int maximumCoins, float boos
     const float speed = boostMultiplier > 0.0f ? GameData::PlayerRunSpeed / boostMultiplier : GameData::PlayerRunSpeed;
     // From a tenth of the range at the slowest run speed to 1.1 of it at the fastest.
     const float share = (speed - GameConstants::MinSpeed) * 5.7142854f + 0.1f;
-    return minimumCoins + static_cast<int>(share * static_cast<float>(maximumCoins - minimumCoins));
+    minimumCoins = std::clamp(minimumCoins, 0, MaxCoinsPerArc);
+    maximumCoins = std::clamp(maximumCoins, 0, MaxCoinsPerArc);
+    const float spread = share * static_cast<float>(maximumCoins - minimumCoins);
+    // A speed far beyond the run's range (a boost multiplier near 0) must not overflow the count.
+    constexpr float limit = static_cast<float>(MaxCoinsPerArc);
+    const int extra = std::isfinite(spread) ? static_cast<int>(std::clamp(spread, -limit, limit)) : 0;
+    return std::min(minimumCoins + extra, MaxCoinsPerArc);
 }
 
 void CoinCurveGenerator::GenerateCurve(glm::vec3 start, float length, stCell* cell, GameCoinManager* coinManager,

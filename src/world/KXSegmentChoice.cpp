@@ -28,9 +28,7 @@ void KXSegmentManager::SortSegments() {
             Bucket& bucket = (*c.sorted)[i];
             bucket.clear();
             for (const auto& segment : *c.list) {
-                if (segment->MinSpawnDistance <= s && (segment->MaxSpawnDistance == 0.0f || s <= segment->MaxSpawnDistance)) {
-                    bucket.push_back(segment.get());
-                }
+                if (segment->TakesSpeed(s)) bucket.push_back(segment.get());
             }
         }
     }

@@ -24,6 +24,10 @@ public:
         float MinSpawnDistance = 0.0f;      // a run speed, despite the name
         float MaxSpawnDistance = 10.0f;     // 0: no upper bound
 
+        // Whether the segment belongs in the speed band of this spawn speed.
+        bool TakesSpeed(float speed) const {
+            return MinSpawnDistance <= speed && (MaxSpawnDistance == 0.0f || speed <= MaxSpawnDistance);
+        }
         // Locks the segment for t seconds of game time.
         void LockSegmentForTime(float t);
         // Whether the segment may be queued now; a lock whose time is up ends here.

@@ -140,7 +140,8 @@ void csKorrin::RetireCell(std::size_t index) {
     // The run state must not keep pointing at a cell that is gone.
     if (GameData::PlayerCurrentCell == cell.get()) GameData::PlayerCurrentCell = nullptr;
     // Only plain cells are kept; a cell of another kind (a stand-in) is let go.
-    if (typeid(*cell) == typeid(stCell)) {
+    const stCell& kept = *cell;
+    if (typeid(kept) == typeid(stCell)) {
         spareCells_.GiveBack(std::move(cell));
     }
 }

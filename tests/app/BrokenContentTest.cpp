@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenContentTest,
     ::testing::Values(
         BrokenCase{"LevelData", "JSON/LevelData/ServerData_tiles.json", "{bad", "the level data cannot be used"},
+        BrokenCase{"NoTrack", "JSON/LevelData/ServerData_segments.json", "{\"Segments\":[]}", "no segment has a tile"},
         BrokenCase{"Sound", "Sounds/CarSkid.wav", "RIFFjunk", "CarSkid.wav: cannot play it"},
         BrokenCase{"SceneObjectName", "scenes/main.json", "{\"objects\": [{\"name\": 3}]}", "'name' must be a text"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -3,6 +3,8 @@
 #include <clocale>
 #include <locale>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "foundation/util/CommaLocale.h"
 #include "leveldata/JSONNode.h"
@@ -113,6 +115,33 @@ TEST(JSONNodeTest, KeepsValuesAsTextAndMissingKeysEmpty) {
     EXPECT_EQ(JSONNode::Parse(R"({"scale":2.5,"tiny":-1.25E-05})")["scale"].Value(), "2.5");
     EXPECT_FLOAT_EQ(JSONNode::Parse(R"({"speed":0.375})")["speed"].AsFloat(), 0.375f);
     EXPECT_THROW(JSONNode::Parse(""), JSONNode::ParseError);
+}
+
+// Nested lists and objects, `depth` deep, around one value.
+std::string Nested(std::size_t depth, const std::string& open, const std::string& close) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += open;
+    text += "1";
+    for (std::size_t i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+TEST(JSONNodeTest, NestingUpToTheBoundReadsAndDeeperIsRefusedByName) {
+    const JSONNode deepest = JSONNode::Parse(Nested(JSONNode::MaxDepth, "[", "]"));
+    const JSONNode* node = &deepest;
+    for (std::size_t i = 0; i < JSONNode::MaxDepth; ++i) node = &(*node)[std::size_t{0}];
+    EXPECT_EQ(node->Value(), "1");
+    // A million levels once ran the tree's destructor out of stack.
+    for (const auto& [open, close] : {std::pair{"[", "]"}, std::pair{"{\"k\":", "}"}}) {
+        for (std::size_t depth : {JSONNode::MaxDepth + 1, std::size_t{1000000}}) {
+            try {
+                JSONNode::Parse(Nested(depth, open, close));
+                ADD_FAILURE() << depth << " levels of " << open << " were read";
+            } catch (const JSONNode::ParseError& e) {
+                EXPECT_NE(std::string(e.what()).find("nested deeper than 64"), std::string::npos) << e.what();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ protected:
                R"(","Tiles":["A","B"],"MinSpawnDistance":"0","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0")" + extra +
                "}";
     }
+    static std::string Speeds(const std::string& lowest, const std::string& highest) {
+        return R"({"Name":"speeds","Tiles":["A"],"MinSpawnDistance":")" + lowest + R"(","MaxSpawnDistance":")" + highest +
+               R"(","TimeUntilNextAllowed":"0"})";
+    }
     // The names in a chooser list, in order.
     static std::string Names(const M::SegmentList& list) {
         std::string out;
@@ -66,15 +70,24 @@ TEST_F(ZKSegmentLoaderTest, ReadsSpeedsAndLockAndLogsTheListLengths) {
     EXPECT_TRUE(engine::Log::Contains("Tutorial segments length: 0"));
 }
 
-TEST_F(ZKSegmentLoaderTest, AFileWithoutSegmentsEmptiesEveryList) {
+// Such files once loaded without a word and gave runs with no track at all.
+TEST_F(ZKSegmentLoaderTest, AFileWithoutATileInAnySegmentIsRefusedAndChangesNothing) {
     LoadSegments(SegmentsFile(Segment("old", "City")));
-    engine::Log::ClearRecent();
-    LoadSegments("{\"Version\":1}");
-    EXPECT_TRUE(M::CitySegments.empty());
-    EXPECT_TRUE(M::ParkSegments.empty());
-    std::size_t zeros = 0;
-    for (const auto& line : engine::Log::Recent()) zeros += line.text.find("length: 0") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(zeros, 9u);
+    M::HasSortedLists = true;
+    const auto old = M::CitySegments;
+    const std::string empty = R"({"Name":"bare","Tiles":[],"MinSpawnDistance":"0","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"})";
+    const std::string texts[] = {"{\"Version\":1}", SegmentsFile(""), SegmentsFile(empty + "," + empty),
+                                 SegmentsFile(R"({"Name":"dev","EditorDev":"True","Tiles":["A"]})")};
+    for (const std::string& text : texts) {
+        engine::Log::ClearRecent();
+        ExpectNaming(ErrorOf([&] { LoadSegments(text); }), {"tempeditorfile_segments.json", "\"Segments\"", "no segment has a tile"});
+        EXPECT_EQ(M::CitySegments, old) << text;
+        EXPECT_TRUE(M::HasSortedLists);
+        EXPECT_FALSE(engine::Log::Contains("segments length")) << text;
+    }
+    // One segment with a tile is track enough; others may be empty.
+    LoadSegments(SegmentsFile(empty + "," + Segment("one", "Glider")));
+    EXPECT_EQ(Names(M::GliderSegments), "one");
 }
 
 TEST_F(ZKSegmentLoaderTest, AnEditorOnlySegmentIsSkippedUnread) {
@@ -98,6 +111,12 @@ TEST_F(ZKSegmentLoaderTest, BadSegmentsNameTheFileTheSegmentAndTheKeyAndChangeNo
         // Twelve is past the last spawn location: an error, not a segment dropped in silence.
         {Segment("twelve", "12"), "\"location\""},
         {Segment("lower", "city"), "\"location\""},
+        // Spawn speeds no speed band takes in: such a segment would never be drawn.
+        {Speeds("0.6", "0.5"), "\"MinSpawnDistance\""},
+        {Speeds("0.9", "0"), "\"MinSpawnDistance\""},
+        {Speeds("0", "0.3"), "\"MaxSpawnDistance\""},
+        {Speeds("-2", "-1"), "\"MaxSpawnDistance\""},
+        {Speeds("0.46", "0.49"), "\"MinSpawnDistance\""},
     };
     for (const auto& c : cases) {
         const std::string error = ErrorOf([&] { LoadSegments(SegmentsFile(Segment("fine", "Park") + "," + c.segment)); });
@@ -106,6 +125,9 @@ TEST_F(ZKSegmentLoaderTest, BadSegmentsNameTheFileTheSegmentAndTheKeyAndChangeNo
         EXPECT_TRUE(M::ParkSegments.empty()) << c.segment;
         EXPECT_TRUE(M::HasSortedLists);
     }
+    // The fastest and the slowest spawn speed are in.
+    LoadSegments(SegmentsFile(Speeds("0.8", "0") + "," + Speeds("-1", "0.45")));
+    EXPECT_EQ(M::CitySegments.size(), 2u);
 }
 
 TEST_F(ZKSegmentLoaderTest, WithoutATileTableEveryTileNameIsAnError) {

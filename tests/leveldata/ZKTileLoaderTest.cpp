@@ -93,6 +93,10 @@ TEST_F(ZKTileLoaderTest, BadValuesNameTheFileTheTileAndTheKey) {
          "\"locationNodes\""},
         {R"({"Name":"Arc","Type":"Run","CoinCurveData":[{"JumpType":"STANDARD","FromCenter":"yes"}]})", "\"FromCenter\""},
         {R"({"Name":"Arc2","Type":"Run","CoinCurveData":[{"JumpType":"HIGH"}]})", "\"JumpType\""},
+        // An arc of two thousand million coins once took gigabytes in seconds.
+        {R"({"Name":"Arc3","Type":"Run","CoinCurveData":[{"JumpType":"RAMP","MaxCoins":"2147483647"}]})", "\"MaxCoins\""},
+        {R"({"Name":"Arc4","Type":"Run","CoinCurveData":[{"JumpType":"RAMP","MinCoins":"101"}]})", "\"MinCoins\""},
+        {R"({"Name":"Arc5","Type":"Run","CoinCurveData":[{"JumpType":"RAMP","MinCoins":-1}]})", "\"MinCoins\""},
         {R"({"Name":"Spot","Type":"Run","Powerups":[{"type":"Magnet","chance":"lots"}]})", "\"chance\""},
         {R"({"Name":"Coins","Type":"Run","CoinLocations":"0,0,0"})", "\"CoinLocations\""},
     };
@@ -102,6 +106,8 @@ TEST_F(ZKTileLoaderTest, BadValuesNameTheFileTheTileAndTheKey) {
         EXPECT_TRUE(tiles->dict.empty()) << "nothing half-loaded stays: " << c.tile;
     }
     ExpectNaming(ErrorOf([&] { LoadTiles(TilesFile(good + R"({"Name":"Lower","Type":"run"})")); }), {"tile \"Lower\""});
+    LoadTiles(TilesFile(R"({"Name":"Edge","Type":"Run","CoinCurveData":[{"JumpType":"0","MinCoins":"0","MaxCoins":"100"}]})"));
+    EXPECT_EQ(Tile("Edge").CoinCurves[0].MaxCoins, 100);
 }
 
 TEST_F(ZKTileLoaderTest, ABadFileLeavesTheTableItReplacesNothingOf) {
@@ -110,6 +116,8 @@ TEST_F(ZKTileLoaderTest, ABadFileLeavesTheTableItReplacesNothingOf) {
     ExpectNaming(ErrorOf([&] { LoadTiles(TilesFile(R"({"Name":"New","Type":"Run"},{"Name":"New","Type":"Run"})")); }),
                  {"tile \"New\" (index 1)", "\"Name\""});
     ExpectNaming(ErrorOf([&] { LoadTiles("{\"Tiles\":[{\"Name\":"); }), {"tempeditorfile_tiles.json", "not JSON"});
+    ExpectNaming(ErrorOf([&] { LoadTiles("{\"Tiles\":" + std::string(100000, '[') + std::string(100000, ']') + "}"); }),
+                 {"tempeditorfile_tiles.json", "nested deeper than"});
     ASSERT_EQ(tiles->dict.size(), 1u);
     EXPECT_EQ(tiles->dict.at("Old"), old);
 

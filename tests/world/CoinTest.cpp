@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "foundation/state/GameData.h"
 #include "world/CoinCircleGenerator.h"
@@ -137,6 +138,31 @@ INSTANTIATE_TEST_SUITE_P(Speeds, CoinArcCountTest,
                                            ArcCountCase{4, 8, 0.55f, 8}, ArcCountCase{2, 12, 0.375f, 3},
                                            ArcCountCase{2, 12, 0.55f, 13}, ArcCountCase{4, 8, 0.2f, 1},
                                            ArcCountCase{2, 12, 0.2f, -6}));
+
+TEST_F(CoinTest, ArcCountsStayWithinWhatAnArcHoldsWhateverTheyAreGiven) {
+    constexpr int most = CoinCurveGenerator::MaxCoinsPerArc;
+    constexpr int big = std::numeric_limits<int>::max();
+    constexpr int low = std::numeric_limits<int>::min();
+    struct {
+        int minimum, maximum;
+        float runSpeed, boost;
+        int atMost;
+    } cases[] = {
+        {big, big, 0.55f, 1.0f, most},  {low, big, 0.55f, 1.0f, most},    {big, low, 0.2f, 1.0f, most},
+        {1000, 1000, 0.45f, 1.0f, most}, {-50, -10, 0.55f, 1.0f, 0},      {4, 8, 0.55f, 1e-30f, most},
+        {4, 8, -1e30f, 1.0f, 4},         {4, 8, std::nanf(""), 1.0f, 4},
+    };
+    for (const auto& c : cases) {
+        GameData::PlayerRunSpeed = c.runSpeed;
+        const int count = CoinCurveGenerator::CoinCount(c.minimum, c.maximum, c.boost);
+        ASSERT_LE(count, c.atMost) << c.minimum << ".." << c.maximum << " at " << c.runSpeed;
+        for (const auto& coin : cell->m_Coins) coins->DestroyCoin(coin.Get());
+        cell->m_Coins.clear();
+        CoinCurveGenerator::GenerateCurve({0.0f, 0.0f, 100.0f}, 10.0f, cell.get(), coins, c.minimum, c.maximum,
+                                          CoinCurveGenerator::JumpType::STANDARD, false, c.boost);
+        EXPECT_EQ(static_cast<int>(cell->m_Coins.size()), std::max(count, 0));
+    }
+}
 
 struct ArcShapeCase {
     CoinCurveGenerator::JumpType type;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -108,7 +109,10 @@ template <DeclaresFields T>
 struct FieldTraits<T> {
     static void Read(T& out, const nlohmann::json& j, const FieldContext& ctx) {
         if (!j.is_object()) ctx.Fail("expected an object of fields");
-        for (const auto& [key, value] : j.items()) {
+        for (const auto& item : j.items()) {
+            // Named, not bound: clang 14 (the fuzz build) lets no lambda capture a binding.
+            const std::string& key = item.key();
+            const nlohmann::json& value = item.value();
             FieldContext inner = ctx;
             inner.field = ctx.field.empty() ? key : ctx.field + "." + key;
             bool found = false;

@@ -1,8 +1,10 @@
 #include "engine/input/Input.h"
 
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -15,6 +17,24 @@ namespace engine {
 
 namespace {
 using detail::TheInput;
+
+// A file read to its end; a directory, or a file that fails part way, is an error, not an
+// empty or shortened text.
+bool ReadWholeFile(const std::string& path, std::string& text, std::string& why) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) {
+        why = std::strerror(errno);
+        return false;
+    }
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
+    if (std::ferror(file.get())) {
+        why = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
 
 std::function<bool(const glm::vec2&)>& OverlayHitTest() {
     static std::function<bool(const glm::vec2&)> covers;
@@ -49,15 +69,13 @@ void Input::Shutdown() {
 bool Input::LoadScript(std::string_view text, std::string* error) { return TheInput().LoadScript(text, error); }
 
 bool Input::LoadScriptFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read '" + path + "'";
+    std::string text;
+    if (std::string why; !ReadWholeFile(path, text, why)) {
+        if (error) *error = "cannot read '" + path + "': " + why;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string why;
-    if (!TheInput().LoadScript(text.str(), &why)) {
+    if (!TheInput().LoadScript(text, &why)) {
         if (error) *error = path + ": " + why;
         return false;
     }

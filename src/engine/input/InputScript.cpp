@@ -11,6 +11,27 @@ namespace {
 
 // Longest gesture a script may ask for; longer ones are surely typing mistakes.
 constexpr double kMaxDuration = 3600.0;
+// How much of a bad word an error line shows: enough to recognise it, never a whole file.
+constexpr std::size_t kMaxQuoted = 80;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A word of the script as an error line quotes it: cut short, bytes that do not print escaped,
+// so a stray binary file cannot flood or garble the terminal.
+std::string Quoted(std::string_view word) {
+    std::string out = "'";
+    for (const unsigned char c : word.substr(0, kMaxQuoted)) {
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            constexpr char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        }
+    }
+    if (word.size() > kMaxQuoted) out += "...";
+    return out + "'";
+}
 
 bool ToNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
@@ -29,7 +50,7 @@ std::vector<std::string> Words(std::string_view line) {
 // Reads one line's words into `cmd`; the error text when they do not make a command.
 std::string ReadCommand(const std::vector<std::string>& w, InputScriptCommand& cmd) {
     using Kind = InputScriptCommand::Kind;
-    if (!ToNumber(w[0], cmd.time) || cmd.time < 0.0) return "bad time '" + w[0] + "'";
+    if (!ToNumber(w[0], cmd.time) || cmd.time < 0.0) return "bad time " + Quoted(w[0]);
     if (w.size() < 2) return "missing command";
     const std::string& verb = w[1];
     std::vector<double> n;
@@ -37,7 +58,7 @@ std::string ReadCommand(const std::vector<std::string>& w, InputScriptCommand& c
         if (w.size() != first + count) return "'" + verb + "' takes " + std::to_string(count) + " numbers";
         for (std::size_t i = first; i < w.size(); ++i) {
             double v = 0.0;
-            if (!ToNumber(w[i], v)) return "bad number '" + w[i] + "'";
+            if (!ToNumber(w[i], v)) return "bad number " + Quoted(w[i]);
             n.push_back(v);
         }
         return "";
@@ -69,7 +90,7 @@ std::string ReadCommand(const std::vector<std::string>& w, InputScriptCommand& c
     } else if (verb == "key") {
         if (w.size() != 4) return "'key' takes an action (down, up, press) and a key name";
         const auto key = KeyCodeFromName(w[3]);
-        if (!key || *key == KeyCode::None) return "unknown key '" + w[3] + "'";
+        if (!key || *key == KeyCode::None) return "unknown key " + Quoted(w[3]);
         cmd.key = *key;
         if (w[2] == "down") {
             cmd.kind = Kind::KeyDown;
@@ -78,10 +99,10 @@ std::string ReadCommand(const std::vector<std::string>& w, InputScriptCommand& c
         } else if (w[2] == "press") {
             cmd.kind = Kind::KeyPress;
         } else {
-            return "unknown key action '" + w[2] + "'";
+            return "unknown key action " + Quoted(w[2]);
         }
     } else {
-        return "unknown command '" + verb + "'";
+        return "unknown command " + Quoted(verb);
     }
     if (cmd.duration < 0.0 || cmd.duration > kMaxDuration) return "bad duration";
     return "";
@@ -91,6 +112,8 @@ std::string ReadCommand(const std::vector<std::string>& w, InputScriptCommand& c
 
 InputScriptParse ParseInputScript(std::string_view text) {
     InputScriptParse result;
+    // Editors on some systems start a UTF-8 text with the mark.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {

@@ -157,6 +157,14 @@ TEST_F(SceneTest, BadFilesAreRejectedWithTheFileObjectAndField) {
     EXPECT_EQ(World::Get().Objects().size(), 0u) << "nothing half-loaded stays";
 }
 
+// Such a name once left the loader as the JSON library's own exception and ended the game.
+TEST_F(SceneTest, ANameThatIsNoTextIsRefusedNamingTheField) {
+    for (const char* text : {R"({"objects":[{"name":[0,0.5]}]})", R"({"objects":[{"name":"A","children":[{"name":{"x":1}}]}]})"}) {
+        const std::string error = LoadError(text);
+        EXPECT_NE(error.find("'name' must be a text"), std::string::npos) << error;
+    }
+}
+
 TEST_F(SceneTest, TemplatesAreSharedWhileUsedAndDroppedWhenNot) {
     auto a = Resources::LoadTemplate("Prefabs/coin");
     auto b = Resources::LoadTemplate("Prefabs/coin");

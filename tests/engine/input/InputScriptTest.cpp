@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
 
@@ -75,6 +77,35 @@ TEST(InputScriptTest, RejectsBadLinesNamingTheLine) {
         EXPECT_NE(parsed.error.find(c.expect), std::string::npos) << c.text << " -> " << parsed.error;
         EXPECT_TRUE(parsed.commands.empty());
     }
+}
+
+TEST(InputScriptTest, AnErrorQuotesAtMostEightyCharactersOfTheBadTextWithUnprintableBytesEscaped) {
+    std::string bells;  // 76 bell bytes, as an error line shows them
+    for (int i = 0; i < 76; ++i) bells += "\\x07";
+    struct Case {
+        std::string text;
+        std::string expect;
+    } cases[] = {
+        {"1 wave" + std::string(100000, 'x'), "line 1: unknown command 'wave" + std::string(76, 'x') + "...'"},
+        {std::string("1 tap 1 \x01\x7f\xff\0", 12), "bad number '\\x01\\x7f\\xff\\x00'"},
+        {"\x1b[2J tap 1 2", "bad time '\\x1b[2J'"},
+        {"1 key down " + std::string(81, 'K'), "unknown key '" + std::string(80, 'K') + "...'"},
+        {"1 key mash" + std::string(200, '\a') + " A", "unknown key action 'mash" + bells + "...'"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseInputScript(c.text);
+        EXPECT_NE(parsed.error.find(c.expect), std::string::npos) << parsed.error.substr(0, 400);
+        EXPECT_LT(parsed.error.size(), 400u);
+    }
+}
+
+TEST(InputScriptTest, AUtf8ByteOrderMarkAtTheStartIsNoPartOfTheFirstLine) {
+    const auto parsed = ParseInputScript("\xEF\xBB\xBF" "0.5 tap 1 2\n1 tap 3 4\n");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 2u);
+    EXPECT_DOUBLE_EQ(parsed.commands[0].time, 0.5);
+    EXPECT_EQ(ParseInputScript("1 tap 1 2\n\xEF\xBB\xBF" "2 tap 1 2").error.substr(0, 16), "line 2: bad time")
+        << "only the first bytes of the text can be the mark";
 }
 
 TEST(KeyCodeTest, NamesRoundTripIgnoringCase) {

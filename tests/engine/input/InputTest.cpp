@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/input/detail/InputState.h"
 #include "engine/render/Screen.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -208,6 +211,56 @@ TEST_F(InputTest, BadScriptsAreRefusedAndKeepWhatWasPlaying) {
     EXPECT_FALSE(Input::LoadScriptFile("/nonexistent/script.txt", &error));
     EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
     EXPECT_FALSE(Input::ScriptFinished());
+}
+
+TEST_F(InputTest, ScriptFilesThatCannotBeReadAreRefusedNamingThem) {
+    testsupport::TempFolder folder{"vellora-input"};
+    const std::string directory = folder.Path().string();
+    std::string error;
+    EXPECT_FALSE(Input::LoadScriptFile(directory, &error)) << "a directory once played as an empty script";
+    EXPECT_NE(error.find("'" + directory + "'"), std::string::npos) << error;
+    EXPECT_NE(error.find("directory"), std::string::npos) << error;
+    // Opens, then fails to read, as a file on a failing disk would.
+    EXPECT_FALSE(Input::LoadScriptFile("/proc/self/mem", &error));
+    EXPECT_NE(error.find("'/proc/self/mem'"), std::string::npos) << error;
+    const std::string file = (folder.Path() / "taps.txt").string();
+    std::ofstream(file) << "\xEF\xBB\xBF" "0 tap 1 2\n";
+    EXPECT_TRUE(Input::LoadScriptFile(file, &error)) << error;
+}
+
+// So many commands at one time that anything slower than linear in them would not end.
+TEST_F(InputTest, HundredsOfThousandsOfTouchesAtOneTimeEachGetTheirOwnFinger) {
+    constexpr int count = 300000;
+    std::string script;
+    for (int i = 0; i < count; ++i) {
+        script += i % 2 ? "0 tap " : "0 hold ";
+        script += std::to_string(i % 1000) + " 100" + (i % 2 ? "\n" : " 0." + std::to_string(1 + i % 9) + "\n");
+    }
+    Play(script);
+    Frames(1);
+    ASSERT_EQ(Input::TouchCount(), count);
+    std::vector<bool> taken(count, false);
+    for (int i = 0; i < count; ++i) {
+        const Touch t = Input::GetTouch(i);
+        ASSERT_EQ(t.phase, TouchPhase::Began);
+        ASSERT_TRUE(t.fingerId >= 0 && t.fingerId < count && !taken[static_cast<std::size_t>(t.fingerId)]) << t.fingerId;
+        taken[static_cast<std::size_t>(t.fingerId)] = true;
+    }
+    int ended = 0;
+    for (int frame = 0; frame < 60 && !Input::ScriptFinished(); ++frame) {
+        Frames(1);
+        for (int i = 0; i < Input::TouchCount(); ++i) ended += Input::GetTouch(i).phase == TouchPhase::Ended;
+    }
+    Frames(1);
+    for (int i = 0; i < Input::TouchCount(); ++i) ended += Input::GetTouch(i).phase == TouchPhase::Ended;
+    EXPECT_EQ(ended, count);
+    Frames(1);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    // Every finger is free again: the next touch is finger 0.
+    Play("0 tap 5 5");
+    Frames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
 }
 
 // The raw state the SDL pump feeds, driven the way a mouse and a touch screen would.

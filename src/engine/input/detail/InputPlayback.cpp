@@ -59,13 +59,15 @@ void InputState::PlayScript() {
             case Kind::Scroll: MouseWheel(cmd.wheel); break;
         }
     }
-    for (std::size_t i = 0; i < gestures_.size();) {
-        const InputScriptCommand& cmd = *gestures_[i].cmd;
+    // Finished gestures leave in one pass, the others keeping their order.
+    std::size_t kept = 0;
+    for (const Gesture& gesture : gestures_) {
+        const InputScriptCommand& cmd = *gesture.cmd;
         const double progress = cmd.duration > 0.0 ? (t - cmd.time) / cmd.duration : 1.0;
         Finger* f = FindFinger(FingerSource::Script, cmd.line);
         if (progress < 1.0 && f) {
             FingerMove(FingerSource::Script, cmd.line, glm::mix(cmd.from, cmd.to, static_cast<float>(std::max(0.0, progress))));
-            ++i;
+            gestures_[kept++] = gesture;
             continue;
         }
         if (f) {
@@ -73,8 +75,8 @@ void InputState::PlayScript() {
             FingerUp(FingerSource::Script, cmd.line, cmd.to);
             if (wasFirst) buttons_[0].Release();
         }
-        gestures_.erase(gestures_.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    gestures_.resize(kept);
 }
 
 }  // namespace engine::detail

@@ -53,10 +53,12 @@ InputState::InputState() { Reset(); }
 void InputState::Reset() {
     fingers_.clear();
     fingers_.reserve(16);
+    down_.clear();
+    slotOfId_.clear();
+    freeIds_ = {};
     touches_.clear();
     touches_.reserve(16);
     claims_.clear();
-    claims_.reserve(16);
     keys_.fill(Edge{});
     buttons_.fill(Edge{});
     mouse_ = glm::vec2(0.0f);
@@ -77,10 +79,7 @@ void InputState::Reset() {
 void InputState::BeginPoll(double now) {
     lastPoll_ = now_;
     now_ = now;
-    for (const Finger& f : fingers_) {
-        if (f.reportedEnd) std::erase(claims_, f.id);
-    }
-    std::erase_if(fingers_, [](const Finger& f) { return f.reportedEnd; });
+    DropEndedFingers();
     for (auto& k : keys_) k.NextFrame();
     for (auto& b : buttons_) b.NextFrame();
     wheel_ = 0.0f;
@@ -94,24 +93,52 @@ void InputState::EndPoll() {
 }
 
 InputState::Finger* InputState::FindFinger(FingerSource source, std::int64_t id) {
-    for (Finger& f : fingers_) {
-        if (f.source == source && f.sourceId == id && !f.released) return &f;
-    }
-    return nullptr;
+    const auto found = down_.find({source, id});
+    if (found == down_.end()) return nullptr;
+    return &fingers_[static_cast<std::size_t>(slotOfId_[static_cast<std::size_t>(found->second)])];
 }
 
-int InputState::FreeFingerId() const {
-    for (int id = 0;; ++id) {
-        const bool used = std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
-        if (!used) return id;
+int InputState::TakeFingerId() {
+    // Every id below the list's end that is not given back is held, so the lowest free one is
+    // the lowest given back, or the next new one.
+    int id = static_cast<int>(slotOfId_.size());
+    if (!freeIds_.empty()) {
+        id = freeIds_.top();
+        freeIds_.pop();
+    } else {
+        slotOfId_.push_back(-1);
     }
+    slotOfId_[static_cast<std::size_t>(id)] = static_cast<int>(fingers_.size());
+    return id;
+}
+
+bool InputState::FingerIdHeld(int id) const {
+    return id >= 0 && static_cast<std::size_t>(id) < slotOfId_.size() && slotOfId_[static_cast<std::size_t>(id)] >= 0;
+}
+
+void InputState::DropEndedFingers() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < fingers_.size(); ++i) {
+        const Finger& f = fingers_[i];
+        if (f.reportedEnd) {
+            claims_.erase(f.id);
+            slotOfId_[static_cast<std::size_t>(f.id)] = -1;
+            freeIds_.push(f.id);
+            continue;
+        }
+        slotOfId_[static_cast<std::size_t>(f.id)] = static_cast<int>(kept);
+        if (kept != i) fingers_[kept] = f;
+        ++kept;
+    }
+    fingers_.resize(kept);
 }
 
 void InputState::FingerDown(FingerSource source, std::int64_t id, const glm::vec2& pos) {
     if (FindFinger(source, id)) return;
     const bool repeat = now_ - lastTapTime_ <= kMultiTapSeconds && glm::distance(pos, lastTapPos_) <= TapRadius();
-    Finger f{source, id, FreeFingerId(), pos, pos, pos, now_, repeat ? lastTapCount_ + 1 : 1, true, false, false, false};
-    std::erase(claims_, f.id);
+    Finger f{source, id, TakeFingerId(), pos, pos, pos, now_, repeat ? lastTapCount_ + 1 : 1, true, false, false, false};
+    claims_.erase(f.id);
+    down_.emplace(std::pair{source, id}, f.id);
     fingers_.push_back(f);
     mouse_ = pos;
 }
@@ -129,6 +156,7 @@ void InputState::FingerUp(FingerSource source, std::int64_t id, const glm::vec2&
     f->pos = pos;
     f->released = true;
     f->canceled = canceled;
+    down_.erase({source, id});
     mouse_ = pos;
     const bool wasTap = !canceled && glm::distance(f->downPos, pos) <= TapRadius();
     lastTapTime_ = now_;
@@ -180,11 +208,10 @@ void InputState::SetScriptTilt(float x) {
 }
 
 void InputState::Claim(int fingerId) {
-    const bool live = std::any_of(fingers_.begin(), fingers_.end(), [fingerId](const Finger& f) { return f.id == fingerId; });
-    if (live && !Claimed(fingerId)) claims_.push_back(fingerId);
+    if (FingerIdHeld(fingerId)) claims_.insert(fingerId);
 }
 
-bool InputState::Claimed(int fingerId) const { return std::find(claims_.begin(), claims_.end(), fingerId) != claims_.end(); }
+bool InputState::Claimed(int fingerId) const { return claims_.contains(fingerId); }
 
 bool InputState::AnyHeld() const {
     return std::any_of(keys_.begin() + 1, keys_.end(), [](const Edge& e) { return e.held; });

@@ -3,7 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <queue>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -88,15 +92,26 @@ private:
         const auto i = static_cast<std::size_t>(k);
         return i < static_cast<std::size_t>(KeyCode::Count) ? i : 0;
     }
+    // The finger of that source and id that is still down, or none.
     Finger* FindFinger(FingerSource source, std::int64_t id);
-    int FreeFingerId() const;
+    // The lowest finger id no finger in the list holds; TakeFingerId marks it held.
+    int TakeFingerId();
+    bool FingerIdHeld(int id) const;
+    // Drops the fingers whose end has been reported and gives their ids back.
+    void DropEndedFingers();
     void PlayScript();
     void ReportTouches();
     void UpdateTilt();
 
     std::vector<Finger> fingers_;
+    // Lookups that a script of thousands of touches at once must not pay for with scans: the id
+    // of each finger still down by where it comes from, the place in fingers_ of each id held
+    // (-1 for none), and the ids given back, lowest first.
+    std::map<std::pair<FingerSource, std::int64_t>, int> down_;
+    std::vector<int> slotOfId_;
+    std::priority_queue<int, std::vector<int>, std::greater<>> freeIds_;
     std::vector<Touch> touches_;
-    std::vector<int> claims_;
+    std::unordered_set<int> claims_;
     std::array<Edge, static_cast<std::size_t>(KeyCode::Count)> keys_;
     std::array<Edge, 3> buttons_;
     glm::vec2 mouse_{0.0f};
