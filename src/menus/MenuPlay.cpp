@@ -10,17 +10,12 @@
 #include "foundation/util/ZKUtility.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZKMsgBox.h"
+#include "menus/hud/HudParts.h"
 #include "runner/GamePlayer.h"
 
+using hud::SetActive;
+
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-void SetActive(engine::UIWidget* widget, bool active) {
-    if (widget != nullptr) widget->gameObject()->SetActive(active);
-}
 
 void ShowNumber(engine::UIText* text, long long value) {
     if (text == nullptr) return;

@@ -8,18 +8,13 @@
 #include "foundation/state/GameData.h"
 #include "foundation/util/ZKUtility.h"
 #include "menus/MenuPlay.h"
+#include "menus/hud/HudParts.h"
 #include "progression/Mission.h"
 #include "world/csKorrin.h"
 
+using hud::SetActive;
+
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component != nullptr) component->gameObject()->SetActive(active);
-}
 
 void PopIn(const engine::Ref<engine::GameObject>& object, float seconds) {
     engine::GameObject* o = object.Get();

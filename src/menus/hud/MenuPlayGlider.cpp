@@ -7,17 +7,16 @@
 #include "foundation/state/GameData.h"
 #include "foundation/util/ZKUtility.h"
 #include "menus/MenuPlay.h"
+#include "menus/hud/HudParts.h"
 #include "world/stCell.h"
+
+using hud::SetActive;
 
 namespace {
 
 // Power each tap adds (16 taps from empty to full) and loses each second.
 constexpr float kTapPower = 0.0625f;
 constexpr float kDrainPerSecond = 0.1f;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
 
 bool Live() { return GameData::GameState == GameState::Playing && !GameData::IsPaused; }
 

@@ -8,8 +8,11 @@
 #include "foundation/util/ZKUtility.h"
 #include "leveldata/ZKTile.h"
 #include "menus/MenuPlay.h"
+#include "menus/hud/HudParts.h"
 #include "progression/DailyTaskManager.h"
 #include "world/stCell.h"
+
+using hud::SetActive;
 
 namespace {
 
@@ -44,10 +47,6 @@ constexpr Lesson kLessons[] = {
     {"Grind", "", nullptr},
 };
 constexpr std::string_view kPraise = "Great Job!";
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "foundation/state/GameData.h"
 #include "foundation/util/ZKUtility.h"
+#include "menus/hud/HudParts.h"
 
 namespace hud {
 
@@ -22,10 +23,6 @@ void MoveAlphaToward(engine::UIWidget* widget, float alpha, float factor) {
     if (widget == nullptr) return;
     const glm::vec4 from = widget->Color();
     widget->SetColor(glm::mix(from, glm::vec4(glm::vec3(from), alpha), factor));
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
 
 bool Playing() { return GameData::GameState == GameState::Playing; }
