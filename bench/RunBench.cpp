@@ -1,11 +1,19 @@
-// The cost of one game frame while the bot plays a headless run, and the heap allocations a
-// frame makes once the run is under way (counted as HeapCount.h says).
+// The cost of one game frame while the bot plays a headless run, in time and in instructions
+// (counted as FrameWork.h says), and the heap allocations a frame makes once the run is under
+// way (counted as HeapCount.h says). On a machine without the processor's counter:
+//   VELLORA_BENCH_CALLGRIND_OUT=/tmp/cg valgrind --tool=callgrind --instr-atstart=no
+//     --callgrind-out-file=/tmp/cg bench/vellora_bench --benchmark_filter=BotRunFrame
+// (one command line).
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "FrameWork.h"
 #include "HeapCount.h"
 #include "app/Game.h"
 #include "engine/audio/AudioDevice.h"
@@ -60,20 +68,38 @@ double Percentile(std::vector<double> values, double p) {
     return values[at];
 }
 
+// With VELLORA_BENCH_FRAMES=FILE, each measured frame's index, microseconds and instructions
+// (-1: not counted) go to FILE, one frame a line, to find the slow frames and look at them.
+void WriteFrames(const std::vector<double>& micros, const std::vector<double>& instructions) {
+    const char* path = std::getenv("VELLORA_BENCH_FRAMES");
+    FILE* f = path ? std::fopen(path, "w") : nullptr;
+    if (!f) return;
+    for (std::size_t i = 0; i < micros.size(); ++i) {
+        std::fprintf(f, "%zu %.3f %.0f\n", i, micros[i], i < instructions.size() ? instructions[i] : -1.0);
+    }
+    std::fclose(f);
+}
+
 void BM_BotRunFrame(benchmark::State& state) {
     StartGame();
     std::vector<double> micros;
     std::vector<double> allocs;
+    std::vector<double> instructions;
     micros.reserve(1 << 20);
     allocs.reserve(1 << 20);
+    instructions.reserve(1 << 20);
+    bench::FrameWork work;
     int framesPlaying = 0;
     for (auto _ : state) {
         const bool wasPlaying = GameData::GameState == GameState::Playing;
         const long long before = bench::HeapAllocations();
+        work.Begin();
         const auto start = std::chrono::steady_clock::now();
         engine::Engine::Frame(kFrame);
         const auto end = std::chrono::steady_clock::now();
+        const long long executed = work.End();
         const long long made = bench::HeapAllocations() - before;
+        if (executed >= 0) instructions.push_back(static_cast<double>(executed));
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         // Steady running: a frame of a run under way from its start to its end, not the frame
         // a run starts in (which builds the runner), a crash or the menus.
@@ -82,10 +108,23 @@ void BM_BotRunFrame(benchmark::State& state) {
             ++framesPlaying;
         }
     }
+    WriteFrames(micros, instructions);
     double allocTotal = 0.0;
     for (double a : allocs) allocTotal += a;
-    state.counters["median_us"] = Percentile(micros, 0.5);
-    state.counters["p99_us"] = Percentile(micros, 0.99);
+    const double median = Percentile(micros, 0.5);
+    const double p99 = Percentile(micros, 0.99);
+    state.counters["median_us"] = median;
+    state.counters["p99_us"] = p99;
+    state.counters["p99_over_median"] = median > 0.0 ? p99 / median : 0.0;
+    // The same figures in instructions, which the machine's load does not change.
+    if (!instructions.empty()) {
+        const double instrMedian = Percentile(instructions, 0.5);
+        const double instrP99 = Percentile(instructions, 0.99);
+        state.counters["instr_median"] = instrMedian;
+        state.counters["instr_p99"] = instrP99;
+        state.counters["instr_p99_over_median"] = instrMedian > 0.0 ? instrP99 / instrMedian : 0.0;
+    }
+    state.SetLabel(std::string("instructions: ") + work.SourceName());
     state.counters["allocs_per_frame"] = allocs.empty() ? 0.0 : allocTotal / static_cast<double>(allocs.size());
     state.counters["allocs_median"] = Percentile(allocs, 0.5);
     state.counters["allocs_p99"] = Percentile(allocs, 0.99);

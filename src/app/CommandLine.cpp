@@ -56,6 +56,10 @@ const std::map<std::string, Flag>& Flags() {
              o.internet = v;
              return v == "on" || v == "off";
          }}},
+        {"--adverts", {true, [](LaunchOptions& o, const std::string& v) {
+             o.adverts = v;
+             return v == "fill" || v == "empty" || v == "fail";
+         }, "fill, empty or fail"}},
         {"--height", {true, [](LaunchOptions& o, const std::string& v) { return ParseNumber(v, o.height) && o.height >= 64; }}},
     };
     return flags;
@@ -113,6 +117,8 @@ std::string UsageText() {
            "  --fullscreen         start in full screen (F11 toggles)\n"
            "  --internet on|off    what the game sees of the internet (default: checked;\n"
            "                       off when headless)\n"
+           "  --adverts fill|empty|fail  what the advert stand-in does with a load (default:\n"
+           "                       resources/settings/adverts.json)\n"
            "  --bot                let the bot play; prints each run's score, coins and distance,\n"
            "                       then the rank and missions reached\n"
            "  --help               show this text\n";

@@ -23,6 +23,9 @@ struct LaunchOptions {
     // "on" or "off" forces what the game sees of the internet; empty: a real check, except
     // headless runs, which are offline so they play the same everywhere.
     std::string internet;
+    // What the advertising stand-in does with a load: "fill", "empty" or "fail"; empty: as
+    // resources/settings/adverts.json says.
+    std::string adverts;
     // The bot plays: it starts runs from the menus and steers them.
     bool bot = false;
     bool help = false;

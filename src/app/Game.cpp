@@ -21,6 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "runner/Bot.h"
 #include "runner/BotReport.h"
+#include "services/AdStandIn.h"
 
 namespace app {
 
@@ -128,6 +129,7 @@ int RunGame(const LaunchOptions& options) {
     // A store that cannot be written still runs the session on what it could read, and says so.
     engine::Prefs::Open(dataDir / engine::Prefs::kFileName);
     RegisterAllComponents();
+    AdStandIn::OverrideFill(AdStandIn::ParseFill(options.adverts));
     StartEngine(options);
 
     int status = Play(options);

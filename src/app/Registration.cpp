@@ -16,6 +16,7 @@
 #include "runner/GamePlayerRegistration.h"
 #include "runner/PlayerPowerupsRegistration.h"
 #include "runner/RunnerRegistration.h"
+#include "services/ServiceRegistration.h"
 #include "world/WorldRegistration.h"
 
 namespace app {
@@ -37,6 +38,7 @@ void RegisterAllComponents() {
     RegisterGamePlayerComponents();
     RegisterGameAudioComponents();
     RegisterLoaderComponents();
+    RegisterServiceComponents();
     RegisterUtilComponents();
 }
 

@@ -11,6 +11,7 @@
 #include "menus/DrawingSettings.h"
 #include "menus/MenuMain.h"
 #include "menus/ZKMsgBox.h"
+#include "services/AdManager.h"
 #include "world/ZIZEnvironmentManager.h"
 #include "world/csKorrin.h"
 
@@ -187,5 +188,5 @@ bool NMenuManager::ShowsPanel(const engine::Ref<IMenu>& menu) const {
 bool NMenuManager::MessageBoxShowing() const { return ZKMsgBox::IsShowingDialog(); }
 
 void NMenuManager::RequestInterstitial() {
-    // Interstitial adverts are asked for here once the advert service is in the scene.
+    if (AdManager* ads = AdManager::instance.Get()) ads->ShowInterstitial();
 }

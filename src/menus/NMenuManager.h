@@ -17,6 +17,7 @@
 #include "menus/MenuPlay.h"
 #include "menus/ZKMsgBox.h"
 #include "runner/PlayerState.h"
+#include "services/RewardType.h"
 
 // The one menu manager of the game scene: the screen stack, the run hooks the screens call, the
 // currency checks and the forwarders to the in-run HUD. A request for a screen this scene does
@@ -173,7 +174,7 @@ private:
     void WidenPaintSplat();
     void HideAllPanels();
     // Asks whether the player wants to watch a video for a reward, unless a message box shows.
-    void VideoOffer(std::string_view message, ZKIconType icon, std::string_view reward);
+    void VideoOffer(std::string_view message, ZKIconType icon, RewardType reward);
     void RequestInterstitial();
     bool MessageBoxShowing() const;
 

@@ -1,5 +1,6 @@
 #include "engine/log/Log.h"
 #include "menus/NMenuManager.h"
+#include "services/VideoRewardHelper.h"
 
 void NMenuManager::Push(const engine::Ref<IMenu>& menu, std::string_view request) {
     if (IMenu* m = menu.Get()) {
@@ -44,25 +45,26 @@ void NMenuManager::DisplayPauseMenu() {
 
 void NMenuManager::DisplayShopMenu(int coinOrGem, const std::string& /*screenFrom*/, std::function<void()> /*coinUpdate*/) {
     engine::Log::Info("DisplayShopMenu");
-    if (coinOrGem == gem) return VideoOffer("Do you want to watch a video for a free gem", ZKIconType::GEM, "WatchVideoGems");
+    if (coinOrGem == gem) return VideoOffer("Do you want to watch a video for a free gem", ZKIconType::GEM, RewardType::Gems);
     if (coinOrGem == coin) {
-        return VideoOffer("Do you want to watch a video for 1000 coins", ZKIconType::COIN, "WatchVideoCoins");
+        return VideoOffer("Do you want to watch a video for 1000 coins", ZKIconType::COIN, RewardType::Coins);
     }
     Push(m_MenuShop, "DisplayShopMenu");
 }
 
 void NMenuManager::DisplayFreeCoinsGemsMenu() {
-    VideoOffer("Do you want to watch a video for a mystery card", ZKIconType::NONE, "WatchVideoBonus");
+    VideoOffer("Do you want to watch a video for a mystery card", ZKIconType::NONE, RewardType::Bonus);
 }
 
-void NMenuManager::VideoOffer(std::string_view message, ZKIconType icon, std::string_view reward) {
+void NMenuManager::VideoOffer(std::string_view message, ZKIconType icon, RewardType reward) {
     if (MessageBoxShowing()) return;
-    engine::Ref<NMenuManager> self(this);
-    std::string watch(reward);
     ZKMsgBox::Show("Are You Sure? ", message, ZKMsgBoxType::YES_NO_ADVERT,
-                   [self, watch](ZKMsgBoxResponse response) {
-                       // The rewarded videos answer here once the video service is in the scene.
-                       if (response == ZKMsgBoxResponse::YES && self) self->Unshown(watch);
+                   [reward](ZKMsgBoxResponse response) {
+                       if (response != ZKMsgBoxResponse::YES) return;
+                       VideoRewardHelper* videos = VideoRewardHelper::Instance();
+                       if (reward == RewardType::Gems) videos->WatchVideoGems();
+                       if (reward == RewardType::Coins) videos->WatchVideoCoins();
+                       if (reward == RewardType::Bonus) videos->WatchVideoBonus();
                    },
                    icon);
 }

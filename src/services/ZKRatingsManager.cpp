@@ -1,10 +1,12 @@
 #include "services/ZKRatingsManager.h"
 
-#include <stdexcept>
-
+#include "engine/core/Application.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/util/SaturatingAdd.h"
 #include "menus/IMenuManager.h"
+#include "services/AndroidSide.h"
+#include "services/ZKAndroidInterface.h"
 
 ZKRatingsManager* ZKRatingsManager::Manager() {
     if (!m_CurrentManager) {
@@ -33,6 +35,27 @@ bool ZKRatingsManager::HasRated() const { return engine::Prefs::GetInt("HasRated
 void ZKRatingsManager::ResetForTests() { m_CurrentManager.reset(); }
 
 std::string ZKRatingsManagerAndroid::GetVersion() {
-    // The Android side answers only from a running activity, and a desktop run has none.
-    throw std::runtime_error("ZKRatingsManager: the Android side has no activity to report the version");
+    try {
+        std::string version = ZKAndroidInterface::Notification::GetVersion();
+        if (!version.empty()) return version;
+    } catch (const AndroidSideError& e) {
+        engine::Log::Warning(std::string("ZKRatingsManager: the Android side gave no version: ") + e.what());
+    }
+    return engine::Application::Version();
+}
+
+void ZKRatingsManagerAndroid::OpenEmail(const std::string& sendTo, const std::string& subject,
+                                        const std::string& contents) {
+    ZKAndroidInterface::Notification::OpenEmail(sendTo, subject, contents);
+}
+
+void ZKRatingsManagerAndroid::AskToRate() {
+    // The Android side rates this game whatever names it is given.
+    ZKAndroidInterface::RateGame("Solvanne Games", ZKAndroidInterface::AndroidPackageName);
+    ZKRatingsManager::AskToRate();
+}
+
+void ZKRatingsManagerEditor::AskToRate() {
+    engine::Log::Info("Asking to rate");
+    ZKRatingsManager::AskToRate();
 }

@@ -7,13 +7,19 @@
 // use in a launch also counts the launch in "TimesOpened".
 class ZKRatingsManager {
 public:
+    // Texts nothing reads.
+    struct RatingsTextValues {
+        static constexpr const char* RateThisApp = "Rate This App";
+        static constexpr const char* AreYouEnjoyingThisApp = "Are you enjoying Vellora?";
+        static constexpr const char* WouldYouLikeToRateThisApp = "Would You Like To Rate Vellora?";
+    };
+
     virtual ~ZKRatingsManager() = default;
 
     // The manager in use: the Android kind, made and started on first use.
     static ZKRatingsManager* Manager();
 
-    // The version as the Android side reports it. Throws when it cannot be had; callers treat
-    // that as "no version".
+    // The base kind has no version to give and throws NotImplementedError.
     virtual std::string GetVersion();
     virtual void OpenEmail(const std::string& sendTo, const std::string& subject, const std::string& contents);
     // Reads "TimesOpened", adds 1 and stores it back.
@@ -32,8 +38,18 @@ private:
     int m_TimesInitialized = 0;
 };
 
-// The Android kind: asks the Android side for the version.
+// The Android kind: the version, the mail and the rating go through the Android side. On the
+// desktop the version is the application's own whatever the Android side says, so it never
+// fails.
 class ZKRatingsManagerAndroid : public ZKRatingsManager {
 public:
     std::string GetVersion() override;
+    void OpenEmail(const std::string& sendTo, const std::string& subject, const std::string& contents) override;
+    void AskToRate() override;
+};
+
+// The editor kind keeps the base's version.
+class ZKRatingsManagerEditor : public ZKRatingsManager {
+public:
+    void AskToRate() override;
 };

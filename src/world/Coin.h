@@ -51,6 +51,9 @@ public:
     int MonetaryValue = 1;
     bool FromCurve = false;
     engine::Ref<engine::GameObject> parentObject;
+    // On the pool's free list: set and cleared by the pool alone, so a coin given back twice is
+    // told without a walk through the list.
+    bool InFreeList = false;
 
 private:
     engine::Transform* Cached();

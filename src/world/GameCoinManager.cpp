@@ -27,6 +27,7 @@ void GameCoinManager::CreateCoins(int maxCoins) {
         Coin* coin = object->GetComponent<Coin>();
         if (!coin) coin = object->AddComponent<Coin>();
         coin->Reset();
+        coin->InFreeList = true;
         InactiveCoins.emplace_back(coin);
     }
 }
@@ -46,6 +47,7 @@ Coin* GameCoinManager::SpawnCoin(const glm::vec3& pos, engine::GameObject* paren
     if (InactiveCoins.empty()) return nullptr;
     Coin* coin = InactiveCoins.front().Get();
     InactiveCoins.erase(InactiveCoins.begin());
+    coin->InFreeList = false;
     ActivateCoin(coin, pos, parentObject);
     return coin;
 }
@@ -61,7 +63,7 @@ void GameCoinManager::ActivateCoin(Coin* coin, const glm::vec3& pos, engine::Gam
 void GameCoinManager::DestroyCoin(Coin* coin, CoinDestroyReason reason) {
     if (!coin) return;
     const engine::Ref<Coin> ref(coin);
-    if (std::find(InactiveCoins.begin(), InactiveCoins.end(), ref) != InactiveCoins.end()) {
+    if (coin->InFreeList) {
         ZKDebug::LogWarning("Inactive coins already has this coin!");
         return;
     }
@@ -69,6 +71,7 @@ void GameCoinManager::DestroyCoin(Coin* coin, CoinDestroyReason reason) {
     // Back under the pool: a coin left on a ring's holder would turn with it once out again.
     coin->transform()->SetParent(transform(), true);
     if (auto it = std::find(Coins.begin(), Coins.end(), ref); it != Coins.end()) Coins.erase(it);
+    coin->InFreeList = true;
     InactiveCoins.push_back(ref);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "menus/MenuFixture.h"
 #include "menus/WiredMsgBox.h"
+#include "services/VideoRewardHelper.h"
 
 namespace menutest {
 namespace {
@@ -174,8 +175,9 @@ TEST_F(VideoOfferTest, AsksOnceAndNotOverAnotherBox) {
     manager->DisplayFreeCoinsGemsMenu();  // dropped: a box is showing
     EXPECT_EQ(box->QueuedCount(), 0u);
 
+    VideoRewardHelper::Instance()->lastRequestedVideo = RewardType::Coins;
     box->ButtonYes_OnClick();
-    EXPECT_EQ(manager->UnshownRequest(), "WatchVideoGems");
+    EXPECT_EQ(VideoRewardHelper::Instance()->lastRequestedVideo, RewardType::Gems);
 }
 
 TEST_F(VideoOfferTest, NoAnswerWatchesNothing) {
@@ -183,8 +185,9 @@ TEST_F(VideoOfferTest, NoAnswerWatchesNothing) {
     Frames(1);
     ASSERT_TRUE(ZKMsgBox::IsShowingDialog());
     EXPECT_EQ(box->CurrentMessage()->Message, "Do you want to watch a video for a mystery card");
+    VideoRewardHelper::Instance()->lastRequestedVideo = RewardType::Coins;
     box->ButtonNo_OnClick();
-    EXPECT_NE(manager->UnshownRequest(), "WatchVideoBonus");
+    EXPECT_EQ(VideoRewardHelper::Instance()->lastRequestedVideo, RewardType::Coins);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ unsigned AudioSource::DeviceSource() {
         return 0;
     }
     AudioDevice::AddSource(this);
+    hasPlaced_ = false;
     ApplySettings();
     FollowTransform();
     return source_;
@@ -162,19 +163,31 @@ unsigned AudioSource::FilterId() const {
 }
 
 void AudioSource::FollowTransform() {
-    if (source_ != 0) PlaceDeviceSource(source_);
+    if (source_ == 0) return;
+    // Only this component places its own device source, so the place it was given stands
+    // until the source is made anew.
+    const Placement now = PlacementNow();
+    if (hasPlaced_ && now == placed_) return;
+    Place(source_, now);
+    placed_ = now;
+    hasPlaced_ = true;
 }
 
-void AudioSource::PlaceDeviceSource(unsigned deviceSource) const {
-    if (spatialBlend_ <= 0.0f || !transform()) {
-        // On the listener itself: no panning and no fall with distance.
+AudioSource::Placement AudioSource::PlacementNow() const {
+    // On the listener itself: no panning and no fall with distance.
+    if (spatialBlend_ <= 0.0f || !transform()) return Placement{};
+    return Placement{false, spatialBlend_, al_space::FromWorld(transform()->Position())};
+}
+
+void AudioSource::Place(unsigned deviceSource, const Placement& placement) {
+    if (placement.relative) {
         alSourcei(deviceSource, AL_SOURCE_RELATIVE, AL_TRUE);
         alSource3f(deviceSource, AL_POSITION, 0.0f, 0.0f, 0.0f);
         return;
     }
-    const glm::vec3 p = al_space::FromWorld(transform()->Position());
+    const glm::vec3& p = placement.position;
     alSourcei(deviceSource, AL_SOURCE_RELATIVE, AL_FALSE);
-    alSourcef(deviceSource, AL_ROLLOFF_FACTOR, spatialBlend_);
+    alSourcef(deviceSource, AL_ROLLOFF_FACTOR, placement.rolloff);
     alSource3f(deviceSource, AL_POSITION, p.x, p.y, p.z);
 }
 

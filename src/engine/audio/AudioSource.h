@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -57,8 +59,16 @@ public:
     float EffectiveGain() const { return mute_ ? 0.0f : volume_; }
     unsigned FilterId() const;
     void FollowTransform();
-    // Places a device source of this one (its own or a one-shot voice) as the blend asks.
-    void PlaceDeviceSource(unsigned deviceSource) const;
+    // Where a device source of this one (its own or a one-shot voice) goes, as the blend asks:
+    // a device source that stays put is not told again each frame.
+    struct Placement {
+        bool relative = true;
+        float rolloff = 0.0f;
+        glm::vec3 position{0.0f};
+        bool operator==(const Placement&) const = default;
+    };
+    Placement PlacementNow() const;
+    static void Place(unsigned deviceSource, const Placement& placement);
     void RefreshFilter();
     void ReleaseDeviceSource();
 
@@ -74,6 +84,8 @@ private:
     float spatialBlend_ = 0.0f;
     bool playOnAwake_ = true;
     unsigned source_ = 0;
+    Placement placed_;
+    bool hasPlaced_ = false;
 };
 
 }  // namespace engine

@@ -66,7 +66,8 @@ void VoicePool::Configure(Voice& v) {
     alSourcef(v.source, AL_GAIN, owner.EffectiveGain() * v.volumeScale);
     alSourcef(v.source, AL_PITCH, owner.Pitch());
     if (AudioDevice::HasEfx()) alSourcei(v.source, AL_DIRECT_FILTER, static_cast<ALint>(owner.FilterId()));
-    owner.PlaceDeviceSource(v.source);
+    v.placed = owner.PlacementNow();
+    AudioSource::Place(v.source, v.placed);
 }
 
 void VoicePool::Free(Voice& v) {
@@ -85,7 +86,12 @@ void VoicePool::Step() {
         if (state == AL_STOPPED || state == AL_INITIAL) {
             Free(v);
         } else {
-            v.owner->PlaceDeviceSource(v.source);
+            // Only the pool places its voices, so one whose source stayed put is left as it is.
+            const AudioSource::Placement now = v.owner->PlacementNow();
+            if (!(now == v.placed)) {
+                AudioSource::Place(v.source, now);
+                v.placed = now;
+            }
         }
     }
 }

@@ -4,10 +4,9 @@
 #include <cstdint>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 
 namespace engine {
-
-class AudioSource;
 
 // The device's voices for one-shot sounds. A one-shot plays at its source's place with the
 // source's pitch, volume and filter; when every voice is busy the oldest one is taken over.
@@ -33,6 +32,7 @@ private:
         AudioClipPtr clip;
         float volumeScale = 1.0f;
         std::uint64_t serial = 0;
+        AudioSource::Placement placed;
     };
     Voice* Pick();
     void Configure(Voice& voice);

@@ -48,6 +48,7 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
 void Transform::MarkDirty() {
     if (dirty_) return;
     dirty_ = true;
+    ++changes_;
     for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +71,10 @@ public:
     // Any descendant with this name, depth first.
     Transform* FindDeep(std::string_view name) const;
 
+    // Counts the times some transform's world pose went out of date: when it is unchanged since
+    // a caller last looked, no object has moved, turned, scaled or changed parents meanwhile.
+    static std::uint64_t Changes() { return changes_; }
+
     static glm::quat Euler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& q);
 
@@ -87,6 +92,7 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
+    static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

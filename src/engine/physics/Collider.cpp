@@ -55,6 +55,11 @@ void Collider::UpdateMembership() {
     }
 }
 
+void Collider::MarkShapeChanged() {
+    shapeDirty_ = true;
+    PhysicsWorld::Get().NoteShapeChange();
+}
+
 bool Collider::Refresh() const {
     const Transform* t = transform();
     if (t == nullptr) return false;

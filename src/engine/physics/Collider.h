@@ -55,7 +55,7 @@ public:
 
 protected:
     // A size or offset changed: the world shape is rebuilt before the next query.
-    void MarkShapeChanged() { shapeDirty_ = true; }
+    void MarkShapeChanged();
     // Works out the world shape (kept in mutable caches) from the object's transform and its
     // world bounds; false when the shape cannot be found by anything (see Usable()).
     virtual bool UpdateWorldShape(const Transform& transform, engine::Bounds& bounds) const = 0;

@@ -2,6 +2,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/TriggerContacts.h"
 
@@ -72,6 +73,11 @@ void PhysicsWorld::Leave(Collider& collider) {
 }
 
 void PhysicsWorld::Sync() {
+    // A Sync leaves the world pose of every collider and of its parents worked out, so a
+    // change to any of them counts as a new change, and without one no collider moved.
+    if (!shapesChanged_ && syncedChanges_ == Transform::Changes()) return;
+    shapesChanged_ = false;
+    syncedChanges_ = Transform::Changes();
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         colliders_[i]->Refresh();
         if (colliders_[i]->treeStale_) UpdateProxy(i);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,11 @@ public:
     void Leave(Collider& collider);
     std::size_t Count() const { return colliders_.size(); }
 
-    // Refreshes every collider whose object moved or whose shape changed.
+    // Refreshes every collider whose object moved or whose shape changed; nothing when no
+    // transform and no shape changed since the last time.
     void Sync();
+    // A collider's shape changed: the next Sync looks at the colliders again.
+    void NoteShapeChange() { shapesChanged_ = true; }
 
     struct Visitor {
         virtual void Visit(Collider& collider) = 0;
@@ -45,6 +49,9 @@ private:
 
     std::unique_ptr<Impl> impl_;
     std::vector<Collider*> colliders_;
+    // Transform::Changes() as the last Sync left it.
+    std::uint64_t syncedChanges_ = 0;
+    bool shapesChanged_ = true;
 };
 
 }  // namespace engine

@@ -147,7 +147,7 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 
 void Camera::OnActiveChanged(bool active) {
     if (active) {
-        Cameras::Join(this, registered_);
+        Cameras::Join(this);
     } else {
         Unregister();
     }
@@ -155,7 +155,7 @@ void Camera::OnActiveChanged(bool active) {
 
 void Camera::OnDestroyComponent() { Unregister(); }
 
-void Camera::Unregister() { Cameras::Leave(this, registered_); }
+void Camera::Unregister() { Cameras::Leave(this); }
 
 }  // namespace engine
 

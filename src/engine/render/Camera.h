@@ -11,6 +11,11 @@
 
 namespace engine {
 
+namespace detail {
+template <class T>
+class ActiveList;
+}  // namespace detail
+
 enum class CameraClearFlags {
     Sky,    // the gradient sky of RenderSettings, then depth
     Color,  // the background colour, then depth
@@ -107,6 +112,7 @@ public:
     void SetLayersField(const std::vector<int>& layers);
 
 private:
+    template <class> friend class detail::ActiveList;
     void Unregister();
 
     float fieldOfView_ = 60.0f;
@@ -121,7 +127,8 @@ private:
     std::uint32_t cullingMask_ = 0xFFFFFFFFu;
     TransparencySortMode sortMode_ = TransparencySortMode::Default;
     bool enabled_ = true;
-    bool registered_ = false;
+    // Place among the active ones of its kind, -1 when not among them.
+    int activePlace_ = -1;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ glm::vec3 Light::Direction() const {
 
 void Light::OnActiveChanged(bool active) {
     if (active) {
-        Lights::Join(this, registered_);
+        Lights::Join(this);
     } else {
         Unregister();
     }
@@ -35,6 +35,6 @@ void Light::OnActiveChanged(bool active) {
 
 void Light::OnDestroyComponent() { Unregister(); }
 
-void Light::Unregister() { Lights::Leave(this, registered_); }
+void Light::Unregister() { Lights::Leave(this); }
 
 }  // namespace engine

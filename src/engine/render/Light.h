@@ -6,6 +6,11 @@
 
 namespace engine {
 
+namespace detail {
+template <class T>
+class ActiveList;
+}  // namespace detail
+
 // The scene's one directional light: it shines along its transform's +Z. When several are active
 // the first one that joined lights the scene; with none, lit surfaces get the ambient light only.
 class Light : public Component {
@@ -29,12 +34,14 @@ public:
     void OnDestroyComponent() override;
 
 private:
+    template <class> friend class detail::ActiveList;
     void Unregister();
 
     glm::vec4 color_{1.0f, 0.96f, 0.9f, 1.0f};
     float intensity_ = 1.0f;
     bool enabled_ = true;
-    bool registered_ = false;
+    // Place among the active ones of its kind, -1 when not among them.
+    int activePlace_ = -1;
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ MeshRenderer::MeshRenderer(const MeshRenderer& o)
       shape_(o.shape_),
       hasPrimitive_(o.hasPrimitive_) {}
 
-MeshRenderer::~MeshRenderer() { Renderers::Leave(this, registered_); }
+MeshRenderer::~MeshRenderer() { Renderers::Leave(this); }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() { return Renderers::Items(); }
 
@@ -57,18 +57,18 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 bool MeshRenderer::IsDrawable() const {
-    return enabled_ && registered_ && mesh_ && mesh_->TriangleCount() > 0;
+    return enabled_ && activePlace_ >= 0 && mesh_ && mesh_->TriangleCount() > 0;
 }
 
 void MeshRenderer::OnActiveChanged(bool active) {
     if (active) {
-        Renderers::Join(this, registered_);
+        Renderers::Join(this);
     } else {
-        Renderers::Leave(this, registered_);
+        Renderers::Leave(this);
     }
 }
 
-void MeshRenderer::OnDestroyComponent() { Renderers::Leave(this, registered_); }
+void MeshRenderer::OnDestroyComponent() { Renderers::Leave(this); }
 
 void MeshRenderer::RebuildPrimitive() {
     if (hasPrimitive_) mesh_ = Mesh::Primitive(shape_);

@@ -11,6 +11,11 @@
 
 namespace engine {
 
+namespace detail {
+template <class T>
+class ActiveList;
+}  // namespace detail
+
 // Draws a mesh with a material at its object's transform, for every camera whose culling mask
 // has the object's layer. The material can be shared with other renderers (SharedMaterial) or
 // the renderer's own: the first call to GetMaterial() makes a private copy, so changing it never
@@ -68,6 +73,7 @@ public:
     void SetDoubleSidedField(bool on);
 
 private:
+    template <class> friend class detail::ActiveList;
     void RebuildPrimitive();
     Material& EditableForFields();
 
@@ -75,7 +81,8 @@ private:
     std::shared_ptr<Material> sharedMaterial_;
     bool ownMaterial_ = false;
     bool enabled_ = true;
-    bool registered_ = false;
+    // Place among the active ones of its kind, -1 when not among them.
+    int activePlace_ = -1;
     int sortingOrder_ = 0;
     PrimitiveShape shape_;
     bool hasPrimitive_ = false;

@@ -57,11 +57,13 @@ Texture2D::Texture2D(int width, int height, const glm::vec4& fill)
 
 Texture2D::~Texture2D() { detail::ReleaseTextureGpu(id_); }
 
-std::shared_ptr<Texture2D> Texture2D::LoadFromMemory(const unsigned char* bytes, std::size_t size, std::string name) {
+std::shared_ptr<Texture2D> Texture2D::LoadFromMemory(const unsigned char* bytes, std::size_t size, std::string name,
+                                                     int maxSide) {
+    maxSide = std::min(maxSide, kMaxSide);
     if (bytes == nullptr || size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &channels) || w <= 0 || h <= 0 || w > kMaxSide ||
-        h > kMaxSide) {
+    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &channels) || w <= 0 || h <= 0 || w > maxSide ||
+        h > maxSide) {
         return nullptr;
     }
     stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);

@@ -27,8 +27,10 @@ public:
     // ".png". Loaded once and shared while anything holds it. None when missing or unreadable
     // (logged once per path).
     static std::shared_ptr<Texture2D> Load(std::string_view resourcePath);
+    // An image in memory; none when it does not decode or a side is longer than maxSide pixels
+    // (checked from the header, before anything is decoded).
     static std::shared_ptr<Texture2D> LoadFromMemory(const unsigned char* bytes, std::size_t size,
-                                                     std::string name = "");
+                                                     std::string name = "", int maxSide = 8192);
     static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path);
     // A tiny texture of one colour; white is what untextured materials sample.
     static std::shared_ptr<Texture2D> Solid(const glm::vec4& color, int size = 1);

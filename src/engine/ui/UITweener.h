@@ -54,10 +54,15 @@ class UITweener : public Behaviour {
     void Sample(float factor, bool finished);
     Event<UITweener*>& Finished() { return finished_; }
 
-    // Starts (or restarts) a tween of type T on the object, adding it if need be; a duration of
-    // 0 or less shows the end at once and leaves the tween disabled.
+    // Starts (or restarts) a tween of type T on the object from its beginning, adding it if need
+    // be, after `configure(tween)` has set its ends; a duration of 0 or less shows the end at once
+    // and leaves the tween disabled.
+    template <class T, class Configure>
+    static T* Begin(GameObject* object, float seconds, Configure&& configure);
     template <class T>
-    static T* Begin(GameObject* object, float seconds);
+    static T* Begin(GameObject* object, float seconds) {
+        return Begin<T>(object, seconds, [](T&) {});
+    }
 
     void Start() override;
     void Update() override;
@@ -127,14 +132,15 @@ protected:
     void OnUpdate(float eased, bool finished) override;
 };
 
-template <class T>
-T* UITweener::Begin(GameObject* object, float seconds) {
+template <class T, class Configure>
+T* UITweener::Begin(GameObject* object, float seconds, Configure&& configure) {
     if (!object) return nullptr;
     T* tween = object->GetComponent<T>();
     if (!tween) tween = object->AddComponent<T>();
     tween->duration = seconds;
     tween->forward_ = true;
     tween->style_ = UITweenStyle::Once;
+    configure(*tween);
     tween->ResetToBeginning();
     if (seconds <= 0.0f) {
         tween->Sample(1.0f, true);

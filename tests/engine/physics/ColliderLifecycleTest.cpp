@@ -38,6 +38,36 @@ TEST_F(ColliderLifecycleTest, MovedObjectsAreFoundWhereTheyAreNow) {
     ExpectNear(hit.normal, {0, 1, 0});
 }
 
+// Queries leave the colliders as they are when nothing moved since the last one; every way of
+// moving one in between must still be seen.
+TEST_F(ColliderLifecycleTest, MovesBetweenQueriesAreSeenHoweverTheyCome) {
+    Collider* box = Box({0, 0, 0});
+    GameObject* grand = Make("grand", {0, 0, 0});
+    GameObject* parent = Make("parent", {0, 0, 0});
+    parent->transform()->SetParent(grand->transform(), false);
+    box->transform()->SetParent(parent->transform(), false);
+    ASSERT_TRUE(Down({0, 10, 0}));
+    ASSERT_TRUE(Down({0, 10, 0})) << "nothing moved";
+    // A grandparent moved, and its pose read by someone else before the query.
+    grand->transform()->SetPosition({5, 0, 0});
+    EXPECT_EQ(parent->transform()->Position(), glm::vec3(5, 0, 0));
+    EXPECT_TRUE(Down({5, 10, 0}));
+    // Moved twice, the second time while its pose was still out of date.
+    parent->transform()->SetLocalPosition({1, 0, 0});
+    parent->transform()->SetLocalPosition({2, 0, 0});
+    EXPECT_TRUE(Down({7, 10, 0}));
+    EXPECT_FALSE(Down({6, 10, 0}));
+    // Put under an object that moved before the last query, when no collider hung under it.
+    GameObject* other = Make("other", {0, 0, 0});
+    other->transform()->SetPosition({-20, 0, 0});
+    EXPECT_TRUE(Down({7, 10, 0}));
+    other->transform()->SetPosition({-30, 0, 0});
+    box->transform()->SetParent(other->transform(), false);
+    box->transform()->SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(Down({-30, 10, 0}));
+    EXPECT_FALSE(Down({7, 10, 0}));
+}
+
 TEST_F(ColliderLifecycleTest, ReadingBoundsBetweenQueriesDoesNotHideAMove) {
     Collider* box = Box({0, 0, 0});
     ASSERT_TRUE(Down({0, 10, 0}));

@@ -115,6 +115,33 @@ TEST_F(MeshRendererTest, OnlyActiveRenderersWithTrianglesAreDrawn) {
     EXPECT_TRUE(MeshRenderer::All().empty());
 }
 
+// The draw order of equal surfaces falls back on the order renderers joined in, so leaving
+// (one, many, most of the list at once, as a streamed piece of track does) keeps the others'.
+TEST_F(MeshRendererTest, RenderersThatLeaveAndComeBackKeepTheJoinOrderOfTheRest) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 10; ++i) {
+        objects.push_back(GameObject::Create("r" + std::to_string(i)));
+        objects.back()->AddComponent<MeshRenderer>();
+    }
+    auto names = [] {
+        std::string out;
+        for (MeshRenderer* r : MeshRenderer::All()) out += r->gameObject()->Name().substr(1);
+        return out;
+    };
+    objects[3]->SetActive(false);
+    EXPECT_EQ(names(), "012456789");
+    for (int i : {0, 5, 6, 8, 9, 1}) objects[static_cast<std::size_t>(i)]->SetActive(false);
+    objects[3]->SetActive(true);
+    EXPECT_EQ(names(), "2473");
+    objects[0]->SetActive(true);
+    Destroy(objects[4]);
+    Frames(1);
+    objects[7]->SetActive(false);
+    objects[7]->SetActive(true);
+    EXPECT_EQ(names(), "2307");
+    for (MeshRenderer* r : MeshRenderer::All()) EXPECT_TRUE(r->IsDrawable() || !r->GetMesh());
+}
+
 TEST_F(MeshRendererTest, WorldBoundsFollowTheTransform) {
     GameObject* o = GameObject::Create("box");
     MeshRenderer* r = o->AddComponent<MeshRenderer>();

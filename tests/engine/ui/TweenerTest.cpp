@@ -98,16 +98,21 @@ TEST_F(TweenerTest, ADisabledTweenWaitsAndAClickReplaysItFromTheStart) {
 
 TEST_F(TweenerTest, BeginRestartsATweenAndAZeroDurationShowsTheEndAtOnce) {
     GameObject* icon = World::Get().Find("Badge");
-    auto* alpha = UITweener::Begin<UITweenAlpha>(icon, 0.0f);
-    alpha->from = 1.0f;
-    alpha->to = 0.25f;
-    UITweener::Begin<UITweenAlpha>(icon, 0.0f);
+    auto* alpha = UITweener::Begin<UITweenAlpha>(icon, 0.0f, [](UITweenAlpha& t) {
+        t.from = 1.0f;
+        t.to = 0.25f;
+    });
     EXPECT_FLOAT_EQ(At<UISprite>("Badge")->Alpha(), 0.25f);
     EXPECT_FALSE(alpha->Enabled());
     GameObject* fresh = GameObject::Create("Fresh");
-    auto* move = UITweener::Begin<UITweenPosition>(fresh, 0.5f);
-    move->to = {10, 0, 0};
+    auto* move = UITweener::Begin<UITweenPosition>(fresh, 0.5f, [](UITweenPosition& t) { t.to = {10, 0, 0}; });
     EXPECT_TRUE(move->Enabled());
+    EXPECT_EQ(fresh->transform()->LocalPosition(), glm::vec3(0, 0, 0));
+    Frames(15);
+    EXPECT_NEAR(fresh->transform()->LocalPosition().x, 5.0f, 0.5f);
+    // Begun again part way, it starts over from its beginning.
+    UITweener::Begin<UITweenPosition>(fresh, 0.5f);
+    EXPECT_EQ(fresh->transform()->LocalPosition(), glm::vec3(0, 0, 0));
     Frames(40);
     EXPECT_EQ(fresh->transform()->LocalPosition(), glm::vec3(10, 0, 0));
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/clock/Clock.h"
+#include "engine/core/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/persistence/PlayerData.h"
 #include "foundation/persistence/SavedProgressFixture.h"
@@ -137,13 +138,13 @@ TEST_F(PlayerDataTest, WithNothingStoredTheFriendGateWaitsTenSecondsFromTheEpoch
     EXPECT_TRUE(PlayerData::TimeForFriendUpdate());
 }
 
-// The desktop has no Android side to report the version, so the mark cannot be kept.
-TEST_F(PlayerDataTest, WithoutAVersionTheMonthlyPopupCountsAsShownAndIsNotStored) {
+// On the desktop the version is the application's own, so the mark is kept per version.
+TEST_F(PlayerDataTest, TheMonthlyPopupMarkIsKeptUnderTheApplicationsVersion) {
     ZKRatingsManager::ResetForTests();
+    EXPECT_EQ(PlayerData::ShownMonthlyPopup(), 0);
+    PlayerData::SetShownMonthlyPopup(1);
     EXPECT_EQ(PlayerData::ShownMonthlyPopup(), 1);
-    PlayerData::SetShownMonthlyPopup(0);
-    EXPECT_EQ(PlayerData::ShownMonthlyPopup(), 1);
-    EXPECT_FALSE(Prefs::HasKey("MonthlyPopup"));
+    EXPECT_EQ(Prefs::GetInt(std::string("MonthlyPopup") + engine::Application::Version()), 1);
     ZKRatingsManager::ResetForTests();
 }
 
