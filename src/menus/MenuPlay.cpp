@@ -12,6 +12,7 @@
 #include "menus/ZKMsgBox.h"
 #include "menus/hud/HudParts.h"
 #include "runner/GamePlayer.h"
+#include "services/ZKConsentForm.h"
 
 using hud::SetActive;
 
@@ -94,11 +95,7 @@ void MenuPlay::OnBackButtonPressed() {
     if (!ConsentFormShowing()) PauseButtonOnClick();
 }
 
-bool MenuPlay::ConsentFormShowing() const {
-    const NMenuManager* manager = NMenuManager::Manager.Get();
-    const IMenu* form = manager != nullptr ? manager->m_ConsentForm.Get() : nullptr;
-    return form != nullptr && form->IsPanelShowing();
-}
+bool MenuPlay::ConsentFormShowing() const { return ZKConsentForm::showing; }
 
 void MenuPlay::ActivatePowerup(PowerUpType type, float length) {
     bool restarted = false;

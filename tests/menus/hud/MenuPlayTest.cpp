@@ -3,6 +3,7 @@
 #include "menus/ZKMsgBox.h"
 #include "menus/WiredMsgBox.h"
 #include "menus/hud/HudFixture.h"
+#include "services/ZKConsentForm.h"
 
 namespace hudtest {
 namespace {
@@ -204,12 +205,10 @@ TEST_F(HudTest, ThePauseButtonIsRefusedOnceTheRunIsNotPlaying) {
 
 TEST_F(HudTest, TheBackKeyPausesTheRunUnlessTheConsentFormShows) {
     StartRun(40);
-    menutest::RecordingMenu* consent = Screen("Consent");
-    manager->m_ConsentForm = consent;
-    consent->Panel->SetActive(true);
+    ZKConsentForm::showing = true;
     hud->OnBackButtonPressed();
+    ZKConsentForm::showing = false;
     EXPECT_EQ(manager->TopMenu(), hud);
-    consent->Panel->SetActive(false);
     hud->OnBackButtonPressed();
     EXPECT_EQ(manager->TopMenu(), pause);
 }
