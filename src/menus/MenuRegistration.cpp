@@ -4,6 +4,7 @@
 #include "menus/NMenuManager.h"
 #include "menus/UIRootResolutionManager.h"
 #include "menus/ZKMsgBox.h"
+#include "menus/hud/HudRegistration.h"
 #include "menus/screens/ScreenRegistration.h"
 #include "menus/widgets/AutoScroll.h"
 #include "menus/widgets/ButtonEventHandler.h"
@@ -55,4 +56,5 @@ void RegisterMenuComponents() {
     registry.Register<ButtonEventHandler>("ButtonEventHandler");
     registry.Register<CutsceneAnimationObject>("CutsceneAnimationObject");
     RegisterScreenComponents();
+    RegisterHudComponents();
 }

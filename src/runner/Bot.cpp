@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "foundation/state/GameData.h"
 #include "leveldata/ZKTile.h"
+#include "menus/MenuPlay.h"
 #include "menus/NMenuManager.h"
 #include "runner/BotReport.h"
 #include "runner/BotTap.h"
@@ -74,6 +75,7 @@ void Bot::InRun(GamePlayer& player) {
     if (screens_.Update() || player.IsInResurrectionMenu()) return;
     if (GameData::GameState != GameState::Playing || GameData::IsPaused) return;
     if (player.currentPlayerState == PlayerState::Dead) return;
+    UseStartingBoosts();
     screens_.PauseOnce(player.currentPlayerState == PlayerState::Running && player.IsOnGround());
     if (PlayerMovement* movement = player.playerMovement.get()) Steer(player, *movement);
 }
@@ -190,4 +192,19 @@ void Bot::DoubleTap() {
     touch.phase = engine::TouchPhase::Ended;
     touch.tapCount = 2;
     input->OnTouchDoubleTap(touch);
+}
+
+void Bot::UseStartingBoosts() {
+    const NMenuManager* menus = NMenuManager::Manager.Get();
+    const MenuPlay* hud = menus != nullptr ? menus->GetMenuPlay() : nullptr;
+    if (hud == nullptr || !hud->PowerupsActive() || BotTap::Pending()) return;
+    for (const MenuPlay::Powerup* button : {&hud->Powerup1, &hud->Powerup2}) {
+        const engine::UIButton* control = button->PowerupButton.Get();
+        const engine::UISprite* boostPicture = button->SuperBoost.Get();
+        if (control == nullptr || !control->gameObject()->ActiveInHierarchy()) continue;
+        const bool boost = boostPicture != nullptr && boostPicture->gameObject()->ActiveSelf();
+        if (boost ? GameData::IsSuperBoosting : GameData::ShouldDeathRocket) continue;
+        // A button still popping in may not take the tap yet; the next frame tries again.
+        if (BotTap::Tap(*control)) return;
+    }
 }

@@ -37,6 +37,8 @@ private:
     void Raise(Swipe::SwipeDirection direction);
     void DoubleTap();
     void TapForTheGlider();
+    // Taps the HUD's start-of-run boost buttons, each once a run, when the player owns boosts.
+    void UseStartingBoosts();
     float Speed(float z);
 
     BotSight sight_;

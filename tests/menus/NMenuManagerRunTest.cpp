@@ -220,6 +220,8 @@ TEST_F(MenuTest, WhiteCoverFadeWaitsWhilePaused) {
 
 TEST_F(MenuTest, TappingTheGliderBarAddsPowerOnlyWhenItCan) {
     auto* hud = engine::GameObject::Create("Hud")->AddComponent<MenuPlay>();
+    hud->GliderBarObject = engine::GameObject::Create("GliderBar", hud->transform());
+    hud->GliderBarObject->SetActive(false);
     manager->m_MenuPlay = hud;
     GameData::GameState = GameState::Playing;
     manager->TapGlider(PlayerState::OnHill);

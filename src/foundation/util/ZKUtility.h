@@ -58,6 +58,9 @@ public:
 
     // "N0": "," between every three digits, no decimals, whatever the machine's locale.
     static std::string NumberWithCommas(long long value);
+    // The same text written into `out` (room for any value), for read-outs that change every
+    // frame and must not allocate.
+    static std::string_view NumberWithCommas(long long value, std::span<char, 32> out);
     // "N<decimals>": grouped like NumberWithCommas, "." before exactly that many decimals;
     // midpoints round away from zero.
     static std::string FormatNumber(double value, int decimals);

@@ -97,11 +97,23 @@ std::string ZKUtility::Md5Sum(std::string_view text) {
 }
 
 std::string ZKUtility::NumberWithCommas(long long value) {
-    char buf[24];
-    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-    const bool negative = value < 0;
-    std::string out = negative ? "-" : "";
-    return out + GroupThousands(std::string_view(buf + (negative ? 1 : 0), end));
+    std::array<char, 32> buf;
+    return std::string(NumberWithCommas(value, buf));
+}
+
+std::string_view ZKUtility::NumberWithCommas(long long value, std::span<char, 32> out) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const char* first = digits + (value < 0 ? 1 : 0);
+    const std::size_t count = static_cast<std::size_t>(end - first);
+    const std::size_t lead = count % 3;
+    std::size_t n = 0;
+    if (value < 0) out[n++] = '-';
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i != 0 && (i + 3 - lead) % 3 == 0) out[n++] = ',';
+        out[n++] = first[i];
+    }
+    return std::string_view(out.data(), n);
 }
 
 std::string ZKUtility::FormatNumber(double value, int decimals) {

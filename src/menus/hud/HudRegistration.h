@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the in-run HUD known to scene and template files.
+void RegisterHudComponents();
