@@ -28,12 +28,17 @@ protected:
 glm::vec4 At(const engine::Texture2D& frame, int x, int yFromTop) { return frame.GetPixel(x, frame.Height() - 1 - yFromTop); }
 
 TEST_P(MsgBoxScreenshotTest, AMessageBoxOverARunDimsTheStreetAndShowsItsWhiteBody) {
-    engine::SceneManager::LoadSceneNow("main");
-    Frames(2);
-    NMenuManager* menus = NMenuManager::Manager.Get();
-    ASSERT_NE(menus, nullptr);
-    menus->PlayGame();
-    Frames(90);
+    // Other tests' windows open on the same display and take the focus, which pauses a run as
+    // it should; the run is started again until one keeps the focus long enough.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        engine::SceneManager::LoadSceneNow("main");
+        Frames(2);
+        NMenuManager* menus = NMenuManager::Manager.Get();
+        ASSERT_NE(menus, nullptr);
+        menus->PlayGame();
+        Frames(90);
+        if (GameData::GameState == GameState::Playing) break;
+    }
     ASSERT_EQ(GameData::GameState, GameState::Playing);
     ZKMsgBox::Show("Are You Sure? ", "Do you want to watch a video for a free gem", ZKMsgBoxType::YES_NO_ADVERT,
                    nullptr, ZKIconType::GEM);
