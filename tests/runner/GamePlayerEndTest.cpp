@@ -163,6 +163,8 @@ TEST_F(EndTest, TheMainMenusPlayButtonGivesANewGirlPlayerHerSet) {
     auto* mainMenu = engine::GameObject::Create("Main")->AddComponent<MenuMain>();
     menus->m_MenuMain = mainMenu;
     mainMenu->TapToPlayOnClick(true);
+    // The run starts at the end of the frame of the tap.
+    Frames(1);
     EXPECT_EQ(GameData::GameState, GameState::Playing);
     EXPECT_EQ(GameData::CurrentBikeCostume, 0);
     Relaunch();

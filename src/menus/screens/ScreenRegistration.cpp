@@ -1,6 +1,8 @@
 #include "menus/screens/ScreenRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "menus/MenuMain.h"
+#include "menus/screens/MenuMain2.h"
 #include "menus/screens/MenuNotEnoughGems.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
@@ -26,4 +28,6 @@ void RegisterScreenComponents() {
     // The advert layer reports a watched video by message, with the video's zone.
     RegisterScreen<MenuResurrection>("MenuResurrection").Message("VideoWatched", &MenuResurrection::VideoWatched);
     RegisterScreen<MenuNotEnoughGems>("MenuNotEnoughGems");
+    RegisterScreen<MenuMain>("MenuMain");
+    RegisterScreen<MenuMain2>("MenuMain2");
 }
