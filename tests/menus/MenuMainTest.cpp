@@ -10,6 +10,7 @@
 #include "menus/MenuFixture.h"
 #include "menus/MenuMain.h"
 #include "menus/MenuPlay.h"
+#include "menus/WiredMsgBox.h"
 #include "world/csKorrin.h"
 
 namespace menutest {
@@ -117,6 +118,35 @@ TEST_P(IntroChoice, GivesTheRunnerAndStartsTheFirstRunOnce) {
 INSTANTIATE_TEST_SUITE_P(Runners, IntroChoice,
                          ::testing::Values(ChoiceCase{"Girl", true, 3, 2, 2}, ChoiceCase{"Boy", false, 0, 0, 1}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(IntroTest, TheQuitQuestionNamesTheRunnerAndNoLeavesTheIntroAsItWas) {
+    ZKMsgBox* box = testsupport::WiredMsgBox();
+    MenuMain::ShownMenuBefore = true;
+    manager->PushMenu(realIntro);
+    Seconds(0.5f);
+    realIntro->OnBackButtonPressed();
+    Frames(2);
+    ASSERT_TRUE(ZKMsgBox::IsShowingDialog());
+    EXPECT_NE(box->MainTextLabel->Text().find(" still needs your help!"), std::string::npos);
+    box->ButtonNo_OnClick();
+    Seconds(0.5f);
+    EXPECT_EQ(manager->TopMenu(), realIntro);
+    EXPECT_TRUE(MenuMain::ShownMenuBefore);
+    EXPECT_FALSE(engine::Application::QuitRequested());
+}
+
+TEST_F(IntroTest, YesDuringASlideOutDoesNothing) {
+    ZKMsgBox* box = testsupport::WiredMsgBox();
+    MenuMain::ShownMenuBefore = true;
+    manager->PushMenu(realIntro);
+    Seconds(0.5f);
+    realIntro->OnBackButtonPressed();
+    Frames(2);
+    realIntro->SettingsButtonOnClick();
+    ASSERT_TRUE(realIntro->IsAnimating());
+    box->ButtonYes_OnClick();
+    EXPECT_TRUE(MenuMain::ShownMenuBefore) << "the quit was refused";
+}
 
 TEST(IntroPreloader, GrowsOnlyOnScreensTallerThanFiveToThree) {
     EXPECT_FLOAT_EQ(MenuMain::PreloaderScale(1.5f), 1.0f);
