@@ -4,6 +4,7 @@
 #include "menus/MenuMain.h"
 #include "menus/screens/MenuMain2.h"
 #include "menus/screens/MenuNotEnoughGems.h"
+#include "menus/screens/MenuOptions.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
 
@@ -30,4 +31,5 @@ void RegisterScreenComponents() {
     RegisterScreen<MenuNotEnoughGems>("MenuNotEnoughGems");
     RegisterScreen<MenuMain>("MenuMain");
     RegisterScreen<MenuMain2>("MenuMain2");
+    RegisterScreen<MenuOptions>("MenuOptions");
 }
