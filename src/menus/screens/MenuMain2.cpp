@@ -191,7 +191,7 @@ void MenuMain2::Navigate(std::function<void()> request) {
     if (m_Animating) return;
     StartRoutine(AnimatedHide([request = std::move(request)]() {
         // Play pressed during the slide-out has started a run: nothing goes over its HUD.
-        if (GameData::GameState != GameState::MainMenu) return;
+        if (GameData::GameState == GameState::Playing) return;
         if (NMenuManager::Manager.Get() != nullptr) request();
     }));
     GameAudioController::PlayMenuForward();
@@ -229,7 +229,7 @@ void MenuMain2::FriendsButtonOnClick() {
 
 void MenuMain2::TapToPlayOnClick() {
     // Once only: a second press, or one after the run started, asks for nothing more.
-    if (GameData::GameState != GameState::MainMenu) return;
+    if (GameData::GameState == GameState::Playing) return;
     if (NMenuManager* menus = Menus()) menus->PlayGame();
     if (!m_Animating) {
         StartRoutine(AnimatedHide(nullptr));
