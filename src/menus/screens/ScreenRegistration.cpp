@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "menus/MenuMain.h"
+#include "menus/screens/MenuCharacterSelect.h"
 #include "menus/screens/MenuMain2.h"
 #include "menus/screens/MenuNotEnoughGems.h"
 #include "menus/screens/MenuOptions.h"
@@ -32,4 +33,5 @@ void RegisterScreenComponents() {
     RegisterScreen<MenuMain>("MenuMain");
     RegisterScreen<MenuMain2>("MenuMain2");
     RegisterScreen<MenuOptions>("MenuOptions");
+    RegisterScreen<MenuCharacterSelect>("MenuCharacterSelect");
 }
