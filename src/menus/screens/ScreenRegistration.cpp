@@ -8,6 +8,7 @@
 #include "menus/screens/MenuOptions.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
+#include "menus/screens/MenuShop.h"
 
 namespace {
 
@@ -34,4 +35,5 @@ void RegisterScreenComponents() {
     RegisterScreen<MenuMain2>("MenuMain2");
     RegisterScreen<MenuOptions>("MenuOptions");
     RegisterScreen<MenuCharacterSelect>("MenuCharacterSelect");
+    RegisterScreen<MenuShop>("MenuShop");
 }
