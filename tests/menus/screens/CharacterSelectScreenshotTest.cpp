@@ -60,6 +60,12 @@ TEST_P(CharacterSelectScreenshotTest, ThePreviewDrawsOverTheStreetOnBothBars) {
     auto without = engine::RenderSystem::CaptureFrame();
     EXPECT_GT(Differing(*heroine, *without), 20) << "the heroine shows on layer 9";
 
+    // The starter's second look, for sale.
+    screen->Preview()->SetActive(true);
+    screen->Outfits[1]->Click();
+    Frames(30);
+    Save(*engine::RenderSystem::CaptureFrame(), "character-look2");
+
     screen->BikesOnClick();
     Frames(30);
     auto board = engine::RenderSystem::CaptureFrame();

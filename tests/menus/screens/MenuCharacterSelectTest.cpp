@@ -32,7 +32,7 @@ constexpr int kSweet = 3;     // board 30,000, glider 6
 constexpr int kRoyal = 4;     // board 100,000, glider 8
 
 // The shipped character select screen over a manager of recording screens, with the model
-// registry of the game scene (Violet and Rosetta given a second look) and a message box. The
+// registry of the game scene and a message box. The
 // player owns Violet and the Heart board, as a new player does after the intro.
 class CharacterSelectTest : public MenuTest {
 protected:
@@ -48,10 +48,6 @@ protected:
         root->SetLayoutSize({640, 960});
         box = testsupport::WiredMsgBox();
         models = engine::GameObject::Create("ModelRegistry")->AddComponent<ZIZCharaceBikeManager>();
-        for (int id : {kViolet, kRosetta}) {
-            auto& looks = models->m_CharacterAssetData[id];
-            looks.push_back(looks.front());
-        }
         CharacterData::Tobin_Flair.UnlockAndSelect(0);
         HoverboardData::TobinFlairHoverboard.UnlockAndSelect();
         PlayerData::SetGliderSelected(0);
@@ -104,6 +100,7 @@ protected:
 
 TEST_F(CharacterSelectTest, OpensOnTheEquippedHeroineWithHerModelOnLayerNine) {
     EXPECT_EQ(screen->PrevCharSelected(), kViolet);
+    EXPECT_TRUE(screen->Outfits[1]->gameObject()->ActiveSelf()) << "Violet has a second look";
     EXPECT_TRUE(screen->EquippedObject->ActiveSelf());
     EXPECT_EQ(screen->MenuTitle->Text(), "Select your character");
     ASSERT_NE(screen->Preview(), nullptr);
@@ -114,6 +111,8 @@ TEST_F(CharacterSelectTest, OpensOnTheEquippedHeroineWithHerModelOnLayerNine) {
     EXPECT_TRUE(Row(kViolet).GreenTick->ActiveSelf());
     EXPECT_TRUE(Row(kViolet).GreyTick->ActiveSelf());
     EXPECT_FALSE(Row(kLily).GreyTick->ActiveSelf());
+    Press(kLily);
+    EXPECT_FALSE(screen->Outfits[1]->gameObject()->ActiveSelf()) << "Lily has one look";
 }
 
 TEST_F(CharacterSelectTest, APressPreviewsAndASecondPressEquipsOnlyWhatIsOwned) {
