@@ -64,7 +64,15 @@ void GamePlayer::LeaveRunWithoutEndScreen() {
         GameData::GameState = GameState::MainMenu;
         return;
     }
-    if (menus->TopMenu() == nullptr) menus->EndGame();
+    IMenu* top = menus->TopMenu();
+    if (top == nullptr) {
+        menus->EndGame();
+    } else if (!top->IsPanelShowing()) {
+        // The screen the run started from lies hidden below: back to the main menu, so the
+        // player can play again.
+        menus->EndGame();
+        menus->ClearToMainMenu();
+    }
 }
 
 void GamePlayer::SavePlayerData() {
