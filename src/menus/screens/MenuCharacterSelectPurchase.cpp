@@ -6,10 +6,9 @@
 #include "foundation/persistence/HoverboardData.h"
 #include "foundation/persistence/PlayerData.h"
 #include "foundation/state/GameData.h"
-#include "menus/ZKMsgBox.h"
+#include "menus/screens/CurrencyBoxes.h"
 #include "menus/screens/MenuCharacterSelect.h"
 #include "progression/Achievements.h"
-#include "services/VideoRewardHelper.h"
 #include "services/ZKConsentForm.h"
 
 int MenuCharacterSelect::CoinPrice(const CharacterData& character, int costume) {
@@ -127,26 +126,6 @@ bool MenuCharacterSelect::CanAfford(bool coinNotGem, float price) {
     return false;
 }
 
-void MenuCharacterSelect::NoCoinsOnClick() {
-    if (ZKMsgBox::IsShowingDialog()) return;
-    if (!noCoinsAnswer) {
-        noCoinsAnswer = [](ZKMsgBoxResponse response) {
-            if (response != ZKMsgBoxResponse::YES) return;
-            if (VideoRewardHelper* videos = VideoRewardHelper::Instance()) videos->WatchVideoCoins();
-        };
-    }
-    ZKMsgBox::Show("NOT ENOUGH COINS!", "Do you want to watch a video for 1000 more", ZKMsgBoxType::YES_NO_ADVERT,
-                   noCoinsAnswer, ZKIconType::COIN);
-}
+void MenuCharacterSelect::NoCoinsOnClick() { currencyboxes::NoCoins(noCoinsAnswer); }
 
-void MenuCharacterSelect::NoGemsOnClick() {
-    if (ZKMsgBox::IsShowingDialog()) return;
-    if (!noGemsAnswer) {
-        noGemsAnswer = [](ZKMsgBoxResponse response) {
-            if (response != ZKMsgBoxResponse::YES) return;
-            if (VideoRewardHelper* videos = VideoRewardHelper::Instance()) videos->WatchVideoGems();
-        };
-    }
-    ZKMsgBox::Show("NOT ENOUGH GEMS!", "Do you want to watch a video for more", ZKMsgBoxType::YES_NO_ADVERT, noGemsAnswer,
-                   ZKIconType::GEM);
-}
+void MenuCharacterSelect::NoGemsOnClick() { currencyboxes::NoGems(noGemsAnswer); }

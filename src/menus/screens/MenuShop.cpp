@@ -5,10 +5,10 @@
 #include "foundation/state/GameData.h"
 #include "foundation/util/ZKUtility.h"
 #include "menus/NMenuManager.h"
+#include "menus/screens/CurrencyBoxes.h"
 #include "menus/screens/ScreenParts.h"
 #include "progression/Achievements.h"
 #include "progression/Mission.h"
-#include "services/VideoRewardHelper.h"
 #include "services/ZKConsentForm.h"
 
 namespace {
@@ -182,17 +182,7 @@ bool MenuShop::CanAfford(bool coinNotGem, float price) {
     return false;
 }
 
-void MenuShop::NoCoinsOnClick() {
-    if (ZKMsgBox::IsShowingDialog()) return;
-    if (!noCoinsAnswer) {
-        noCoinsAnswer = [](ZKMsgBoxResponse response) {
-            if (response != ZKMsgBoxResponse::YES) return;
-            if (VideoRewardHelper* videos = VideoRewardHelper::Instance()) videos->WatchVideoCoins();
-        };
-    }
-    ZKMsgBox::Show("NOT ENOUGH COINS!", "Do you want to watch a video for 1000 more", ZKMsgBoxType::YES_NO_ADVERT,
-                   noCoinsAnswer, ZKIconType::COIN);
-}
+void MenuShop::NoCoinsOnClick() { currencyboxes::NoCoins(noCoinsAnswer); }
 
 void MenuShop::CoinsOnClick(const std::string& screenFrom) {
     if (NMenuManager* menus = Menus()) menus->DisplayShopMenu(NMenuManager::coin, screenFrom, [this]() { UpdateCoinGem(); });

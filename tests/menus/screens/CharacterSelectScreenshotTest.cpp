@@ -22,12 +22,6 @@ protected:
         WindowTest::SetUp();
         OpenWindow(GetParam().x, GetParam().y);
     }
-    void Save(const engine::Texture2D& frame, const std::string& name) const {
-        if (const char* dir = std::getenv("VELLORA_SCREENSHOT_DIR")) {
-            frame.SavePng(std::string(dir) + "/" + name + "-" + std::to_string(GetParam().x) + "x" +
-                          std::to_string(GetParam().y) + ".png");
-        }
-    }
     // Layer 9's pixels differ from the same frame drawn without the preview.
     static int Differing(const engine::Texture2D& a, const engine::Texture2D& b) {
         int count = 0;
@@ -54,7 +48,7 @@ TEST_P(CharacterSelectScreenshotTest, ThePreviewDrawsOverTheStreetOnBothBars) {
     ASSERT_NE(screen->Preview(), nullptr);
     auto heroine = engine::RenderSystem::CaptureFrame();
     ASSERT_NE(heroine, nullptr);
-    Save(*heroine, "character-select");
+    SaveShot(*heroine, "character-select");
     screen->Preview()->SetActive(false);
     Frames(1);
     auto without = engine::RenderSystem::CaptureFrame();
@@ -64,12 +58,12 @@ TEST_P(CharacterSelectScreenshotTest, ThePreviewDrawsOverTheStreetOnBothBars) {
     screen->Preview()->SetActive(true);
     screen->Outfits[1]->Click();
     Frames(30);
-    Save(*engine::RenderSystem::CaptureFrame(), "character-look2");
+    SaveShot(*engine::RenderSystem::CaptureFrame(), "character-look2");
 
     screen->BikesOnClick();
     Frames(30);
     auto board = engine::RenderSystem::CaptureFrame();
-    Save(*board, "board-select");
+    SaveShot(*board, "board-select");
     screen->Preview()->SetActive(false);
     Frames(1);
     without = engine::RenderSystem::CaptureFrame();

@@ -6,18 +6,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/Game.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "engine/render/Screen.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/UIRoot.h"
 #include "foundation/persistence/CharacterData.h"
 #include "foundation/persistence/HoverboardData.h"
 #include "foundation/util/ZKUtility.h"
-#include "menus/MenuFixture.h"
-#include "menus/WiredMsgBox.h"
 #include "menus/screens/MenuCharacterSelect.h"
+#include "menus/screens/ShopScreenFixture.h"
 #include "runner/ZIZCharaceBikeManager.h"
 #include "services/ZKConsentForm.h"
 
@@ -34,41 +29,19 @@ constexpr int kRoyal = 4;     // board 100,000, glider 8
 // The shipped character select screen over a manager of recording screens, with the model
 // registry of the game scene and a message box. The
 // player owns Violet and the Heart board, as a new player does after the intro.
-class CharacterSelectTest : public MenuTest {
+class CharacterSelectTest : public ShopScreenTest<MenuCharacterSelect> {
 protected:
     void SetUp() override {
-        MenuTest::SetUp();
-        app::RegisterAllComponents();
-        engine::Screen::SetSize(540, 960);
         ZKConsentForm::SetisGermany(false);
-        engine::GameObject* rootObject = engine::GameObject::Create("UI Root");
-        rootObject->SetLayer(engine::UIRoot::kDefaultLayer);
-        auto* root = rootObject->AddComponent<engine::UIRoot>();
-        root->SetManualHeight(1133);
-        root->SetLayoutSize({640, 960});
-        box = testsupport::WiredMsgBox();
+        SetUpScreen("Menus/MenuCharacterSelect", &NMenuManager::m_MenuCharacterSelect);
+    }
+    void BeforeScreen() override {
         models = engine::GameObject::Create("ModelRegistry")->AddComponent<ZIZCharaceBikeManager>();
         CharacterData::Tobin_Flair.UnlockAndSelect(0);
         HoverboardData::TobinFlairHoverboard.UnlockAndSelect();
         PlayerData::SetGliderSelected(0);
-        art = engine::Resources::LoadTemplate("Menus/MenuCharacterSelect");
-        screen = engine::Instantiate(art.get(), rootObject->transform())->GetComponent<MenuCharacterSelect>();
-        screen->Hide();
-        manager->m_MenuCharacterSelect = screen;
-        Frames(1);
-        manager->PushMenu(screen);
-        Frames(1);
-        Achievements::ClearReports();
-    }
-    void TearDown() override {
-        engine::Screen::Reset();
-        MenuTest::TearDown();
     }
 
-    void Wallet(int coins) {
-        GameData::SetCoinsToSpend(coins);
-        PlayerData::SetCoins(coins);
-    }
     CharacterSelectCharacterData& Row(int id) {
         for (auto& row : screen->CharacterDataArray) {
             if (row.CharacterId == id) return row;
@@ -86,16 +59,8 @@ protected:
     void Equip() { screen->EquipButton->Click(); }
     std::string Price() const { return screen->PriceOrEquipped->Text(); }
     bool Buying() const { return screen->BuyObject->ActiveSelf(); }
-    // The message on screen once the box has had its frame to open.
-    std::string BoxTitle() {
-        Frames(1);
-        return ZKMsgBox::IsShowingDialog() && box->CurrentMessage() ? box->CurrentMessage()->Title : "";
-    }
 
-    std::shared_ptr<engine::GameObject> art;
-    MenuCharacterSelect* screen = nullptr;
     ZIZCharaceBikeManager* models = nullptr;
-    ZKMsgBox* box = nullptr;
 };
 
 TEST_F(CharacterSelectTest, OpensOnTheEquippedHeroineWithHerModelOnLayerNine) {

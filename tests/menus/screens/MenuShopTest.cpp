@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <stdexcept>
 
-#include "app/Game.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Screen.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/UIRoot.h"
-#include "menus/MenuFixture.h"
-#include "menus/WiredMsgBox.h"
 #include "foundation/util/ZKUtility.h"
 #include "menus/screens/MenuShop.h"
+#include "menus/screens/ShopScreenFixture.h"
 
 namespace menutest {
 namespace {
@@ -19,46 +13,19 @@ namespace {
 using Item = ShopItemType;
 
 // The shipped shop over a manager of recording screens, with a message box, on a new game.
-class ShopTest : public MenuTest {
+class ShopTest : public ShopScreenTest<MenuShop> {
 protected:
-    void SetUp() override {
-        MenuTest::SetUp();
-        app::RegisterAllComponents();
-        engine::Screen::SetSize(540, 960);
-        engine::GameObject* rootObject = engine::GameObject::Create("UI Root");
-        rootObject->SetLayer(engine::UIRoot::kDefaultLayer);
-        auto* root = rootObject->AddComponent<engine::UIRoot>();
-        root->SetManualHeight(1133);
-        root->SetLayoutSize({640, 960});
-        box = testsupport::WiredMsgBox();
-        art = engine::Resources::LoadTemplate("Menus/MenuShop");
-        shop = engine::Instantiate(art.get(), rootObject->transform())->GetComponent<MenuShop>();
-        shop->Hide();
-        manager->m_MenuShop = shop;
-        Frames(1);
-        manager->PushMenu(shop);
-        Frames(1);
-        Mission::ClearReports();
-        Achievements::ClearReports();
-    }
-    void TearDown() override {
-        engine::Screen::Reset();
-        MenuTest::TearDown();
-    }
+    void SetUp() override { SetUpScreen("Menus/MenuShop", &NMenuManager::m_MenuShop); }
 
-    void Wallet(int coins) {
-        GameData::SetCoinsToSpend(coins);
-        PlayerData::SetCoins(coins);
-    }
     // The row that shows the item: its price and buy button.
     ShopConsumable& Consumable(Item type) {
-        for (auto& row : shop->ConsumableItems) {
+        for (auto& row : screen->ConsumableItems) {
             if (row.itemType == type) return row;
         }
         throw std::runtime_error("no row");
     }
     ShopPowerup& Powerup(Item type) {
-        for (auto& row : shop->PowerupItems) {
+        for (auto& row : screen->PowerupItems) {
             if (row.itemType == type) return row;
         }
         throw std::runtime_error("no row");
@@ -69,14 +36,6 @@ protected:
         for (const auto& pip : Powerup(type).FullLevels) shown += pip->gameObject()->ActiveSelf() ? 1 : 0;
         return shown;
     }
-    std::string BoxTitle() {
-        Frames(1);
-        return ZKMsgBox::IsShowingDialog() && box->CurrentMessage() ? box->CurrentMessage()->Title : "";
-    }
-
-    std::shared_ptr<engine::GameObject> art;
-    MenuShop* shop = nullptr;
-    ZKMsgBox* box = nullptr;
 };
 
 struct ConsumableCase {
@@ -110,7 +69,7 @@ TEST_P(ShopConsumables, ExactPriceBuysOneMoreAndOneCoinLessAsksForAVideo) {
     EXPECT_EQ(Mission::ReportCount(MissionType::PurchaseAnItem), 1);
     EXPECT_EQ(Achievements::ReportCount(AchievementType::BuyConsumable), 1);
     Frames(1);
-    EXPECT_EQ(shop->CoinAmount->Text(), "0");
+    EXPECT_EQ(screen->CoinAmount->Text(), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ShopConsumables,
@@ -182,15 +141,15 @@ TEST_F(ShopTest, AMysteryCardOpensTheCardScreenOnlyWhenPaidFor) {
     Buy(Item::MysteryCard);
     EXPECT_EQ(GameData::CoinsToSpend(), 0);
     EXPECT_EQ(manager->TopMenu(), card);
-    EXPECT_FALSE(shop->IsPanelShowing());
+    EXPECT_FALSE(screen->IsPanelShowing());
 }
 
 TEST_F(ShopTest, WithoutACardScreenTheShopStaysInView) {
     manager->m_MenuMysteryCard.Reset();
     Wallet(500);
     Buy(Item::MysteryCard);
-    EXPECT_EQ(manager->TopMenu(), shop);
-    EXPECT_TRUE(shop->IsPanelShowing());
+    EXPECT_EQ(manager->TopMenu(), screen);
+    EXPECT_TRUE(screen->IsPanelShowing());
     EXPECT_EQ(manager->UnshownRequest(), "DisplayMenuMysteryCard");
 }
 
@@ -204,14 +163,14 @@ TEST_F(ShopTest, ALargeCountIsDrawnSmaller) {
 }
 
 TEST_F(ShopTest, ReopeningScrollsBackToTheStartAndBackCloses) {
-    shop->ShopArea->SetValue(1.0f);
-    ASSERT_GT(shop->ShopArea->Offset(), 0.0f);
-    shop->Hide();
-    shop->Show();
-    EXPECT_FLOAT_EQ(shop->ShopArea->Offset(), 0.0f);
-    shop->Back->Click();
+    screen->ShopArea->SetValue(1.0f);
+    ASSERT_GT(screen->ShopArea->Offset(), 0.0f);
+    screen->Hide();
+    screen->Show();
+    EXPECT_FLOAT_EQ(screen->ShopArea->Offset(), 0.0f);
+    screen->Back->Click();
     EXPECT_EQ(manager->TopMenu(), intro);
-    EXPECT_FALSE(shop->IsPanelShowing());
+    EXPECT_FALSE(screen->IsPanelShowing());
 }
 
 }  // namespace

@@ -21,12 +21,6 @@ protected:
         WindowTest::SetUp();
         OpenWindow(GetParam().x, GetParam().y);
     }
-    void Save(const engine::Texture2D& frame, const std::string& name) const {
-        if (const char* dir = std::getenv("VELLORA_SCREENSHOT_DIR")) {
-            frame.SavePng(std::string(dir) + "/" + name + "-" + std::to_string(GetParam().x) + "x" +
-                          std::to_string(GetParam().y) + ".png");
-        }
-    }
 };
 
 TEST_P(ShopScreenshotTest, TheShopShowsItsRowsOverTheDimmedStreet) {
@@ -41,7 +35,7 @@ TEST_P(ShopScreenshotTest, TheShopShowsItsRowsOverTheDimmedStreet) {
     ASSERT_TRUE(menus->m_MenuShop->IsPanelShowing());
     auto frame = engine::RenderSystem::CaptureFrame();
     ASSERT_NE(frame, nullptr);
-    Save(*frame, "shop");
+    SaveShot(*frame, "shop");
     // The list's white frame fills the middle of the window.
     const glm::vec4 middle = frame->GetPixel(frame->Width() / 2 - 20, frame->Height() / 2 - 40);
     EXPECT_GT(middle.r + middle.g + middle.b, 2.2f);
@@ -49,7 +43,7 @@ TEST_P(ShopScreenshotTest, TheShopShowsItsRowsOverTheDimmedStreet) {
     auto* shop = static_cast<MenuShop*>(menus->m_MenuShop.Get());
     shop->ShopArea->SetValue(1.0f);
     Frames(2);
-    Save(*engine::RenderSystem::CaptureFrame(), "shop-items");
+    SaveShot(*engine::RenderSystem::CaptureFrame(), "shop-items");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShopScreenshotTest, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1920, 1080)),
