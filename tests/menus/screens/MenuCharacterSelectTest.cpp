@@ -164,6 +164,31 @@ TEST_F(CharacterSelectTest, ASecondCostumeIsSoldOnlyAfterTheFirstAndAtItsMagnitu
     EXPECT_FALSE(screen->OutfitsPadlocks[1]->ActiveSelf());
 }
 
+TEST_F(CharacterSelectTest, WhereGemsAreUsedAGemPricedHeroineIsPaidInGems) {
+    CharacterData& isabella = CharacterData::Lumesse_7;  // 125,000 coins or 50 gems
+    struct Restore {
+        CharacterData& c;
+        ~Restore() { c.UsesGems = false; }
+    } restore{isabella};
+    isabella.UsesGems = true;
+    ZKConsentForm::SetisGermany(true);
+    Wallet(1000000);
+    for (const auto& [gems, bought] : {std::pair{49, false}, std::pair{50, true}}) {
+        GameData::GemsToSpend = gems;
+        Press(isabella.CharacterId);
+        EXPECT_TRUE(screen->PriceGem->ActiveSelf());
+        EXPECT_EQ(Price(), "50");
+        Equip();
+        EXPECT_EQ(isabella.IsUnlocked(0), bought) << gems;
+        EXPECT_EQ(GameData::GemsToSpend, bought ? 0 : gems);
+        EXPECT_EQ(BoxTitle(), bought ? "" : "NOT ENOUGH GEMS!");
+        if (!bought) box->ButtonNo->Click();
+        Frames(1);
+    }
+    EXPECT_EQ(PlayerData::Gems(), 0);
+    EXPECT_EQ(GameData::CoinsToSpend(), 1000000) << "no coins were taken";
+}
+
 TEST_F(CharacterSelectTest, ANegativeCostumePriceNeverPaysThePlayer) {
     Wallet(10);
     screen->Outfits[1]->Click();
