@@ -4,14 +4,19 @@ engine::GuiRect GUIControl::ScaleRectByScaleType(const engine::GuiRect& src, ZKS
     const float w = DrawingSettings::WidthMultiplier();
     const float h = DrawingSettings::HeightMultiplier();
     switch (scaleType) {
-        case ZKScaleType::Width: return {src.x * w, src.y * w, src.width * w, src.height * w};
-        case ZKScaleType::Height: return {src.x * h, src.y * h, src.width * h, src.height * h};
-        case ZKScaleType::Both: return {src.x * w, src.y * h, src.width * w, src.height * h};
-        default: return src;
+        case ZKScaleType::Width:
+            return {src.x * w, src.y * w, src.width * w, src.height * w};
+        case ZKScaleType::Height:
+            return {src.x * h, src.y * h, src.width * h, src.height * h};
+        case ZKScaleType::Both:
+            return {src.x * w, src.y * h, src.width * w, src.height * h};
+        default:
+            return src;
     }
 }
 
-engine::GuiRect GUIControl::LayOut(const engine::GuiRect& control, const engine::GuiRect& parent, const glm::vec2& anchor) {
+engine::GuiRect GUIControl::LayOut(const engine::GuiRect& control, const engine::GuiRect& parent,
+                                   const glm::vec2& anchor) {
     return {control.x + parent.x + anchor.x * (parent.width - control.width),
             control.y + parent.y + anchor.y * (parent.height - control.height), control.width, control.height};
 }

@@ -45,7 +45,8 @@ public:
 
     static engine::GuiRect ScaleRectByScaleType(const engine::GuiRect& src, ZKScaleType scaleType);
     // The control's rectangle laid out inside `parent` by `anchor`.
-    static engine::GuiRect LayOut(const engine::GuiRect& control, const engine::GuiRect& parent, const glm::vec2& anchor);
+    static engine::GuiRect LayOut(const engine::GuiRect& control, const engine::GuiRect& parent,
+                                  const glm::vec2& anchor);
 
     const engine::GuiRect& DrawRectangle() const { return m_DrawRectangle; }
     const engine::GuiRect& ControlRectangle() const { return m_ControlRectangle; }

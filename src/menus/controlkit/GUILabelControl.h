@@ -11,7 +11,8 @@
 // only when it overlaps that rectangle across.
 class GUILabelControl : public GUIControl {
 public:
-    GUILabelControl(std::string text, const engine::GuiRect& drawRect, const engine::GuiStyle& style, ZKScaleType scaleType);
+    GUILabelControl(std::string text, const engine::GuiRect& drawRect, const engine::GuiStyle& style,
+                    ZKScaleType scaleType);
 
     void OnUpdate(const engine::GuiRect& drawRect) override { OnUpdate(drawRect, Anchor); }
     void OnUpdate(const engine::GuiRect& drawRect, const glm::vec2& anchor) override;

@@ -83,4 +83,6 @@ void GUIScrollViewControl::UpdateTouchInput() {
 
 bool GUIScrollViewControl::IsScrollAtTop() const { return ScrollPosition.y <= 0.0f; }
 
-bool GUIScrollViewControl::IsScrollAtBottom() const { return ScrollPosition.y >= ViewRect.height - m_DrawRectangle.height; }
+bool GUIScrollViewControl::IsScrollAtBottom() const {
+    return ScrollPosition.y >= ViewRect.height - m_DrawRectangle.height;
+}

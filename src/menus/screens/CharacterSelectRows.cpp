@@ -38,7 +38,8 @@ void CharacterSelectCharacterData::InitCostume() {
 void CharacterSelectCharacterData::SetPadlock(int charId) {
     MenuCharacterSelect* screen = Screen();
     if (screen == nullptr || charId != CharacterId) return;
-    if (const CharacterData* character = CharacterData::GetDataForID(CharacterId)) screen->SetOutfitPadlocks(*character);
+    if (const CharacterData* character = CharacterData::GetDataForID(CharacterId))
+        screen->SetOutfitPadlocks(*character);
 }
 
 void CharacterSelectCharacterData::CheckIfCharacterOwned() {

@@ -12,8 +12,8 @@ void NoCoins(std::function<void(ZKMsgBoxResponse)>& answer) {
             if (VideoRewardHelper* videos = VideoRewardHelper::Instance()) videos->WatchVideoCoins();
         };
     }
-    ZKMsgBox::Show("NOT ENOUGH COINS!", "Do you want to watch a video for 1000 more", ZKMsgBoxType::YES_NO_ADVERT, answer,
-                   ZKIconType::COIN);
+    ZKMsgBox::Show("NOT ENOUGH COINS!", "Do you want to watch a video for 1000 more", ZKMsgBoxType::YES_NO_ADVERT,
+                   answer, ZKIconType::COIN);
 }
 
 void NoGems(std::function<void(ZKMsgBoxResponse)>& answer) {

@@ -159,7 +159,8 @@ void MenuCharacterSelect::TurnOutfitOn(int index) {
 void MenuCharacterSelect::SetOutfits(int shownCount, int onIndex) {
     TurnOutfitOn(onIndex);
     for (std::size_t i = 0; i < Outfits.size(); ++i) {
-        if (engine::UIToggle* toggle = Outfits[i].Get()) toggle->gameObject()->SetActive(static_cast<int>(i) < shownCount);
+        if (engine::UIToggle* toggle = Outfits[i].Get())
+            toggle->gameObject()->SetActive(static_cast<int>(i) < shownCount);
     }
 }
 
@@ -199,11 +200,13 @@ void MenuCharacterSelect::UpdateCoinsAndGems() {
 }
 
 void MenuCharacterSelect::CoinButtonOnClick() {
-    if (NMenuManager* menus = Menus()) menus->DisplayShopMenu(NMenuManager::coin, "Character Select", [this]() { UpdateCoinsAndGems(); });
+    if (NMenuManager* menus = Menus())
+        menus->DisplayShopMenu(NMenuManager::coin, "Character Select", [this]() { UpdateCoinsAndGems(); });
 }
 
 void MenuCharacterSelect::GemButtonOnClick() {
-    if (NMenuManager* menus = Menus()) menus->DisplayShopMenu(NMenuManager::gem, "Character Select", [this]() { UpdateCoinsAndGems(); });
+    if (NMenuManager* menus = Menus())
+        menus->DisplayShopMenu(NMenuManager::gem, "Character Select", [this]() { UpdateCoinsAndGems(); });
 }
 
 void MenuCharacterSelect::InitScroll() {
@@ -213,7 +216,8 @@ void MenuCharacterSelect::InitScroll() {
         if (range <= 0.0f) return;
         bar->SetValue(std::max(0.0f, (static_cast<float>(posOnBar) - 2.0f) * BarStep) / range);
     };
-    if (const HoverboardData* board = HoverboardData::GetDataForID(prevBikeSelected)) place(ScrollAreaBike.Get(), board->PosOnBar);
+    if (const HoverboardData* board = HoverboardData::GetDataForID(prevBikeSelected))
+        place(ScrollAreaBike.Get(), board->PosOnBar);
     if (const CharacterData* character = CharacterData::GetDataForID(prevCharSelected)) {
         place(ScrollAreaCharacter.Get(), character->PosOnBar);
     }

@@ -38,7 +38,8 @@ void MenuCharacterSelect::EquipOnPress(bool fromDoubleClick) {
     if (bikesSelected) {
         HoverboardData* board = HoverboardData::GetDataForID(prevBikeSelected);
         if (board == nullptr) {
-            engine::Log::Warning("MenuCharacterSelect: board " + std::to_string(prevBikeSelected) + " is not in the roster");
+            engine::Log::Warning("MenuCharacterSelect: board " + std::to_string(prevBikeSelected) +
+                                 " is not in the roster");
         } else if (board->IsEquipped() || board->IsUnlocked()) {
             SaveBikeSelection();
         } else if (!fromDoubleClick && CanAfford(true, *board)) {
@@ -106,7 +107,8 @@ bool MenuCharacterSelect::CanAfford(bool /*coinNotGem*/, const CharacterData& ch
     const int price = CoinPrice(character, prevChar);
     if (price < 0) {
         // A costume the roster gives no price for is not for sale.
-        engine::Log::Warning("MenuCharacterSelect: " + character.Name + " has no price for costume " + std::to_string(prevChar));
+        engine::Log::Warning("MenuCharacterSelect: " + character.Name + " has no price for costume " +
+                             std::to_string(prevChar));
         return false;
     }
     if (GameData::localCoinsToSpend >= price) return true;

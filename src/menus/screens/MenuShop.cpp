@@ -19,40 +19,59 @@ NMenuManager* Menus() { return NMenuManager::Manager.Get(); }
 
 std::span<const int> MenuShop::UpgradePrices(ItemType itemType) {
     switch (itemType) {
-        case ItemType::Magnet: return PlayerData::MagnetPrices;
-        case ItemType::Double_Jump: return PlayerData::DoubleJumpPrices;
-        case ItemType::Score_Doubler: return PlayerData::ScoreDoublerPrices;
-        case ItemType::Glider: return PlayerData::GliderPrices;
-        default: return {};
+        case ItemType::Magnet:
+            return PlayerData::MagnetPrices;
+        case ItemType::Double_Jump:
+            return PlayerData::DoubleJumpPrices;
+        case ItemType::Score_Doubler:
+            return PlayerData::ScoreDoublerPrices;
+        case ItemType::Glider:
+            return PlayerData::GliderPrices;
+        default:
+            return {};
     }
 }
 
 int MenuShop::UpgradeLevel(ItemType itemType) {
     switch (itemType) {
-        case ItemType::Magnet: return GameData::MagnetLevel;
-        case ItemType::Double_Jump: return GameData::DoubleJumpLevel;
-        case ItemType::Score_Doubler: return GameData::ScoreDoublerLevel;
-        case ItemType::Glider: return GameData::GliderLevel;
-        default: return 0;
+        case ItemType::Magnet:
+            return GameData::MagnetLevel;
+        case ItemType::Double_Jump:
+            return GameData::DoubleJumpLevel;
+        case ItemType::Score_Doubler:
+            return GameData::ScoreDoublerLevel;
+        case ItemType::Glider:
+            return GameData::GliderLevel;
+        default:
+            return 0;
     }
 }
 
 int MenuShop::ConsumablePrice(ItemType itemType) {
     switch (itemType) {
-        case ItemType::SuperBoost: return PlayerData::SuperBoostPrice;
-        case ItemType::Helmet: return PlayerData::HelmetPrice;
-        case ItemType::BonusBlast: return PlayerData::DeathRockePrice;
-        case ItemType::MysteryCard: return PlayerData::MysteryCardPrice;
-        default: return 0;
+        case ItemType::SuperBoost:
+            return PlayerData::SuperBoostPrice;
+        case ItemType::Helmet:
+            return PlayerData::HelmetPrice;
+        case ItemType::BonusBlast:
+            return PlayerData::DeathRockePrice;
+        case ItemType::MysteryCard:
+            return PlayerData::MysteryCardPrice;
+        default:
+            return 0;
     }
 }
 
 int MenuShop::ConsumableCount(ItemType itemType) {
     switch (itemType) {
-        case ItemType::BonusBlast: return GameData::DeathRocketQuantity();
-        case ItemType::Helmet: return GameData::HelmetQuantity();
-        case ItemType::SuperBoost: return GameData::SuperBoostQuantity();
-        default: return 0;
+        case ItemType::BonusBlast:
+            return GameData::DeathRocketQuantity();
+        case ItemType::Helmet:
+            return GameData::HelmetQuantity();
+        case ItemType::SuperBoost:
+            return GameData::SuperBoostQuantity();
+        default:
+            return 0;
     }
 }
 
@@ -66,13 +85,15 @@ void MenuShop::Start() {
     // the purchase must be made before the power-up row shows the new level.
     for (std::size_t i = 0; i < ConsumableItems.size(); ++i) {
         ShopConsumable& row = ConsumableItems[i];
-        if (engine::UIButton* b = row.BuyButton.Get()) b->Clicked().Add(this, [this, i]() { ConsumableItems[i].BuyButtonOnClick(); });
+        if (engine::UIButton* b = row.BuyButton.Get())
+            b->Clicked().Add(this, [this, i]() { ConsumableItems[i].BuyButtonOnClick(); });
         row.PurchaseItem.Add(this, [this](ItemType itemType) { PurchaseItem(itemType); });
         row.SetPriceAndDescription();
     }
     for (std::size_t i = 0; i < PowerupItems.size(); ++i) {
         ShopPowerup& row = PowerupItems[i];
-        if (engine::UIButton* b = row.BuyButton.Get()) b->Clicked().Add(this, [this, i]() { PowerupItems[i].BuyButtonOnClick(); });
+        if (engine::UIButton* b = row.BuyButton.Get())
+            b->Clicked().Add(this, [this, i]() { PowerupItems[i].BuyButtonOnClick(); });
         row.SetPriceAndDescription();
     }
 }
@@ -101,11 +122,15 @@ void MenuShop::PurchaseItem(ItemType itemType) {
     switch (itemType) {
         case ItemType::SuperBoost:
         case ItemType::Helmet:
-        case ItemType::BonusBlast: BuyConsumable(itemType); break;
+        case ItemType::BonusBlast:
+            BuyConsumable(itemType);
+            break;
         case ItemType::Magnet:
         case ItemType::Double_Jump:
         case ItemType::Score_Doubler:
-        case ItemType::Glider: BuyUpgrade(itemType); break;
+        case ItemType::Glider:
+            BuyUpgrade(itemType);
+            break;
         case ItemType::MysteryCard:
             if (CanAfford(true, static_cast<float>(PlayerData::MysteryCardPrice))) {
                 GameData::SetCoinsToSpend(GameData::localCoinsToSpend - PlayerData::MysteryCardPrice);
@@ -185,11 +210,13 @@ bool MenuShop::CanAfford(bool coinNotGem, float price) {
 void MenuShop::NoCoinsOnClick() { currencyboxes::NoCoins(noCoinsAnswer); }
 
 void MenuShop::CoinsOnClick(const std::string& screenFrom) {
-    if (NMenuManager* menus = Menus()) menus->DisplayShopMenu(NMenuManager::coin, screenFrom, [this]() { UpdateCoinGem(); });
+    if (NMenuManager* menus = Menus())
+        menus->DisplayShopMenu(NMenuManager::coin, screenFrom, [this]() { UpdateCoinGem(); });
 }
 
 void MenuShop::GemsOnClick(const std::string& screenFrom) {
-    if (NMenuManager* menus = Menus()) menus->DisplayShopMenu(NMenuManager::gem, screenFrom, [this]() { UpdateCoinGem(); });
+    if (NMenuManager* menus = Menus())
+        menus->DisplayShopMenu(NMenuManager::gem, screenFrom, [this]() { UpdateCoinGem(); });
 }
 
 void MenuShop::PowerupsOnClick() { screenparts::SetActive(PowerupScroll, true); }

@@ -8,7 +8,8 @@
 namespace {
 
 // The back text is written first and the front copies it, as the two are one label and its shadow.
-void SetPrice(const engine::Ref<engine::UIText>& back, const engine::Ref<engine::UIText>& front, const std::string& text) {
+void SetPrice(const engine::Ref<engine::UIText>& back, const engine::Ref<engine::UIText>& front,
+              const std::string& text) {
     if (engine::UIText* t = back.Get()) t->SetText(text);
     if (engine::UIText* t = front.Get()) t->SetText(back ? back->Text() : text);
 }
@@ -39,7 +40,8 @@ void ShopPowerup::SetPriceAndDescription() {
     const int level = prices.empty() ? 0 : MenuShop::UpgradeLevel(itemType);
     std::string price = "0";
     if (!prices.empty()) {
-        price = level >= 0 && level < static_cast<int>(prices.size()) ? ZKUtility::NumberWithCommas(prices[level]) : "Max";
+        price =
+            level >= 0 && level < static_cast<int>(prices.size()) ? ZKUtility::NumberWithCommas(prices[level]) : "Max";
     }
     SetPrice(PriceTextBack, PriceTextFront, price);
     for (std::size_t i = 0; i < FullLevels.size(); ++i) {

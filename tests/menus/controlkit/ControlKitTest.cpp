@@ -80,9 +80,9 @@ TEST_F(ControlKitTest, RectanglesScaleByTheirScaleType) {
         GuiRect expected;
     };
     const Case cases[] = {
-        {1280, 1920, ZKScaleType::Both, {20, 40, 200, 100}},  {1280, 1920, ZKScaleType::NoScale, {10, 20, 100, 50}},
-        {1280, 960, ZKScaleType::Width, {20, 40, 200, 100}},  {1280, 960, ZKScaleType::Height, {10, 20, 100, 50}},
-        {1280, 960, ZKScaleType::Both, {20, 20, 200, 50}},    {640, 1920, ZKScaleType::Height, {20, 40, 200, 100}},
+        {1280, 1920, ZKScaleType::Both, {20, 40, 200, 100}}, {1280, 1920, ZKScaleType::NoScale, {10, 20, 100, 50}},
+        {1280, 960, ZKScaleType::Width, {20, 40, 200, 100}}, {1280, 960, ZKScaleType::Height, {10, 20, 100, 50}},
+        {1280, 960, ZKScaleType::Both, {20, 20, 200, 50}},   {640, 1920, ZKScaleType::Height, {20, 40, 200, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " type " << static_cast<int>(c.type));
@@ -95,8 +95,9 @@ TEST_F(ControlKitTest, RectanglesScaleByTheirScaleType) {
 TEST_F(ControlKitTest, AnchoredControlsSitInsideTheirParent) {
     GUIControl root;
     auto* button = root.AddChild(std::make_unique<GUIButtonControl>(style, "Go", GuiRect{0, 0, 100, 50}, nullptr,
-                                                                     ZKScaleType::NoScale, glm::vec2(0.5f, 0.5f)));
-    auto* label = button->AddChild(std::make_unique<GUILabelControl>("Hi", GuiRect{5, 5, 20, 10}, style, ZKScaleType::NoScale));
+                                                                    ZKScaleType::NoScale, glm::vec2(0.5f, 0.5f)));
+    auto* label =
+        button->AddChild(std::make_unique<GUILabelControl>("Hi", GuiRect{5, 5, 20, 10}, style, ZKScaleType::NoScale));
     auto* frame = root.AddChild(std::make_unique<GUIRectangleControl>(GuiRect{10, 10, -20, -20}, ZKScaleType::NoScale));
     root.OnUpdate(GuiRect{0, 0, 400, 200});
     ExpectRect(button->DrawRectangle(), {150, 75, 100, 50});
@@ -223,7 +224,8 @@ TEST_F(ScrollViewTest, TouchesMoveItOnlyOnTheStatisticsScreen) {
 }
 
 TEST_F(ScrollViewTest, ADestroyedViewGivesUpItsTouchSubscriptions) {
-    auto view = std::make_unique<GUIScrollViewControl>(GuiRect{0, 0, 300, 200}, GuiRect{0, 0, 300, 2000}, ZKScaleType::NoScale);
+    auto view =
+        std::make_unique<GUIScrollViewControl>(GuiRect{0, 0, 300, 200}, GuiRect{0, 0, 300, 2000}, ZKScaleType::NoScale);
     EXPECT_EQ(input->TouchBegin.Count() + input->TouchMoved.Count() + input->TouchEnded.Count(), 3u);
     view.reset();
     EXPECT_EQ(input->TouchBegin.Count() + input->TouchMoved.Count() + input->TouchEnded.Count(), 0u);

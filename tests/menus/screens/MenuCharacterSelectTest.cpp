@@ -19,12 +19,12 @@
 namespace menutest {
 namespace {
 
-constexpr int kViolet = 0;    // owned starter, costumes 10,000 and -25
-constexpr int kLily = 1;      // 25,000, one look
-constexpr int kRosetta = 3;   // 10,000 and -25
-constexpr int kSugar = 2;     // board 10,000
-constexpr int kSweet = 3;     // board 30,000, glider 6
-constexpr int kRoyal = 4;     // board 100,000, glider 8
+constexpr int kViolet = 0;   // owned starter, costumes 10,000 and -25
+constexpr int kLily = 1;     // 25,000, one look
+constexpr int kRosetta = 3;  // 10,000 and -25
+constexpr int kSugar = 2;    // board 10,000
+constexpr int kSweet = 3;    // board 30,000, glider 6
+constexpr int kRoyal = 4;    // board 100,000, glider 8
 
 // The shipped character select screen over a manager of recording screens, with the model
 // registry of the game scene and a message box. The
@@ -120,7 +120,8 @@ TEST_P(CharacterSelectBuy, ExactPriceBuysAndOneCoinLessAsksForAVideo) {
         Press(c.id);
     }
     Equip();
-    const bool owned = c.board ? HoverboardData::GetDataForType(c.id).IsUnlocked() : CharacterData::GetDataForType(c.id).IsUnlocked(0);
+    const bool owned =
+        c.board ? HoverboardData::GetDataForType(c.id).IsUnlocked() : CharacterData::GetDataForType(c.id).IsUnlocked(0);
     EXPECT_EQ(owned, c.bought);
     EXPECT_EQ(GameData::CoinsToSpend(), c.bought ? c.coins - c.price : c.coins);
     EXPECT_EQ(PlayerData::Coins(), GameData::CoinsToSpend()) << "the saved total follows";
@@ -129,13 +130,12 @@ TEST_P(CharacterSelectBuy, ExactPriceBuysAndOneCoinLessAsksForAVideo) {
     EXPECT_EQ(screen->CoinsText->Text(), ZKUtility::NumberWithCommas(GameData::CoinsToSpend()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Prices, CharacterSelectBuy,
-    ::testing::Values(BuyCase{"HeroineExact", false, kLily, 25000, 25000, true},
-                      BuyCase{"HeroineOneShort", false, kLily, 25000, 24999, false},
-                      BuyCase{"BoardExact", true, kSugar, 10000, 10000, true},
-                      BuyCase{"BoardOneShort", true, kSugar, 10000, 9999, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Prices, CharacterSelectBuy,
+                         ::testing::Values(BuyCase{"HeroineExact", false, kLily, 25000, 25000, true},
+                                           BuyCase{"HeroineOneShort", false, kLily, 25000, 24999, false},
+                                           BuyCase{"BoardExact", true, kSugar, 10000, 10000, true},
+                                           BuyCase{"BoardOneShort", true, kSugar, 10000, 9999, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(CharacterSelectTest, ASecondCostumeIsSoldOnlyAfterTheFirstAndAtItsMagnitude) {
     Wallet(100000);

@@ -72,11 +72,12 @@ TEST_P(ShopConsumables, ExactPriceBuysOneMoreAndOneCoinLessAsksForAVideo) {
     EXPECT_EQ(screen->CoinAmount->Text(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, ShopConsumables,
-                         ::testing::Values(ConsumableCase{"SuperBoost", Item::SuperBoost, 2500, &PlayerData::SuperBoost},
-                                           ConsumableCase{"Helmet", Item::Helmet, 500, &PlayerData::Helmet},
-                                           ConsumableCase{"DeathRocket", Item::BonusBlast, 2500, &PlayerData::DeathRocket}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Items, ShopConsumables,
+    ::testing::Values(ConsumableCase{"SuperBoost", Item::SuperBoost, 2500, &PlayerData::SuperBoost},
+                      ConsumableCase{"Helmet", Item::Helmet, 500, &PlayerData::Helmet},
+                      ConsumableCase{"DeathRocket", Item::BonusBlast, 2500, &PlayerData::DeathRocket}),
+    [](const auto& info) { return info.param.name; });
 
 struct UpgradeCase {
     const char* name;
@@ -105,12 +106,13 @@ TEST_P(ShopUpgrades, ANewGameShowsLevelZeroAndABuyRaisesTheLevelItsRowShows) {
     EXPECT_EQ(Mission::ReportCount(MissionType::PurchaseAnItem), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Upgrades, ShopUpgrades,
-                         ::testing::Values(UpgradeCase{"Magnet", Item::Magnet, 1000, 2000, &PlayerData::Magnet},
-                                           UpgradeCase{"DoubleJump", Item::Double_Jump, 500, 1000, &PlayerData::DoubleJump},
-                                           UpgradeCase{"ScoreDoubler", Item::Score_Doubler, 750, 1500, &PlayerData::ScoreDoubler},
-                                           UpgradeCase{"Glider", Item::Glider, 750, 1500, &PlayerData::Glider}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Upgrades, ShopUpgrades,
+    ::testing::Values(UpgradeCase{"Magnet", Item::Magnet, 1000, 2000, &PlayerData::Magnet},
+                      UpgradeCase{"DoubleJump", Item::Double_Jump, 500, 1000, &PlayerData::DoubleJump},
+                      UpgradeCase{"ScoreDoubler", Item::Score_Doubler, 750, 1500, &PlayerData::ScoreDoubler},
+                      UpgradeCase{"Glider", Item::Glider, 750, 1500, &PlayerData::Glider}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ShopTest, TheLastMagnetLevelCostsItsPriceAndThenNothingMoreIsSold) {
     GameData::MagnetLevel = 6;
