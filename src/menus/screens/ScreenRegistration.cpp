@@ -1,6 +1,7 @@
 #include "menus/screens/ScreenRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "menus/screens/MenuMissionsComplete.h"
 #include "menus/screens/MenuNotEnoughGems.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
@@ -26,4 +27,5 @@ void RegisterScreenComponents() {
     // The advert layer reports a watched video by message, with the video's zone.
     RegisterScreen<MenuResurrection>("MenuResurrection").Message("VideoWatched", &MenuResurrection::VideoWatched);
     RegisterScreen<MenuNotEnoughGems>("MenuNotEnoughGems");
+    RegisterScreen<MenuMissionsComplete>("MenuMissionsComplete");
 }
