@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "foundation/state/GameData.h"
 #include "menus/NMenuManager.h"
+#include "menus/screens/MenuMissionsComplete.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
 #include "runner/BotTap.h"
@@ -38,8 +39,20 @@ bool BotScreens::Update() {
         if (!pause->IsAnimating() && Looked(PausedSeconds)) Resume(*pause);
         return true;
     }
+    if (const MenuMissionsComplete* complete = menus->m_MissionComplete.Get(); complete && complete->IsPanelShowing()) {
+        if (Settled(*complete) && Looked(LookSeconds) && complete->ContinueButton) BotTap::Tap(*complete->ContinueButton);
+        return true;
+    }
     looked_ = 0.0f;
     return false;
+}
+
+bool BotScreens::Settled(const MissionRankPanel& panel) {
+    if (panel.MissionsAnimating || panel.runningBarRoutine || panel.QueuedBarRoutines() > 0) return false;
+    for (const MissionTabObject& row : panel.MissionTabs) {
+        if (row.IsAnimating) return false;
+    }
+    return true;
 }
 
 void BotScreens::PauseOnce(bool runnerOnFoot) {

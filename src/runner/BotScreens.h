@@ -1,6 +1,7 @@
 #pragma once
 
 class MenuPause;
+class MissionRankPanel;
 class MenuResurrection;
 
 // The bot's hand on the run's screens. It answers the revival offer with the offer's own
@@ -28,6 +29,8 @@ private:
     void Resume(const MenuPause& pause);
     // The frame's time counts towards the look; true (and the look starts again) once it is over.
     bool Looked(float seconds);
+    // The mission screen's rows and rank bar have finished cashing in.
+    static bool Settled(const MissionRankPanel& panel);
 
     float looked_ = 0.0f;
     bool pausedThisRun_ = false;
