@@ -5,6 +5,7 @@
 #include "foundation/state/GameData.h"
 #include "menus/NMenuManager.h"
 #include "menus/screens/MenuMissionsComplete.h"
+#include "menus/screens/MenuMysteryCard.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
 #include "runner/BotTap.h"
@@ -43,8 +44,21 @@ bool BotScreens::Update() {
         if (Settled(*complete) && Looked(LookSeconds) && complete->ContinueButton) BotTap::Tap(*complete->ContinueButton);
         return true;
     }
+    if (const auto* cards = Showing<MenuMysteryCard>(menus->m_MenuMysteryCard)) {
+        if (Looked(LookSeconds)) OpenCard(*cards);
+        return true;
+    }
     looked_ = 0.0f;
     return false;
+}
+
+void BotScreens::OpenCard(const MenuMysteryCard& cards) {
+    // The middle card once the deal is over, then on once the prize has been shown.
+    if (cards.canClick && cards.CardButton1) {
+        BotTap::Tap(*cards.CardButton1);
+    } else if (!cards.isAnimating && cards.TapToContinue && cards.TapToContinue->gameObject()->ActiveSelf()) {
+        BotTap::Tap(*cards.TapToContinue);
+    }
 }
 
 bool BotScreens::Settled(const MissionRankPanel& panel) {
