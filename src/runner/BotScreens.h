@@ -9,7 +9,8 @@ class MenuMysteryCard;
 // buttons (the free revival when there is one, one bought revival a run while the gems last,
 // else a tap on the clock, which declines), once a run pauses and resumes from the pause
 // screen, and opens the mystery card offered after a run, each a tap through the input system
-// after a moment's look, as a player would.
+// after a moment's look, as a player would. An advert between runs it closes with the
+// advert's own close button; a video it watches out.
 class BotScreens {
 public:
     // How long the bot looks at a screen before it taps.
@@ -27,6 +28,8 @@ public:
     void PauseOnce(bool runnerOnFoot);
 
 private:
+    // True while an advert is up; an interstitial is closed once looked at.
+    bool WatchAdvert();
     void AnswerOffer(const MenuResurrection& offer);
     void Resume(const MenuPause& pause);
     void OpenCard(const MenuMysteryCard& cards);
