@@ -277,6 +277,13 @@ void MenuMysteryCard::BackButtonOnClick() {
         NMenuManager* menus = NMenuManager::Manager.Get();
         if (menus == nullptr) return;
         if (!UnlockedCharacter) {
+            if (menus->StackSize() == 1 && GameData::GameState == GameState::Death) {
+                // After a run in a scene without a results screen nothing lies beneath: the
+                // run's end goes back to the menus rather than popping the last screen.
+                menus->PopMenu(false);
+                menus->EndGame();
+                return;
+            }
             menus->PopMenu();
             menus->CheckShop();
         } else {
