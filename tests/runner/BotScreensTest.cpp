@@ -3,6 +3,7 @@
 #include "menus/screens/ScreenFixture.h"
 #include "runner/Bot.h"
 #include "runner/BotTap.h"
+#include "menus/screens/MenuMysteryCard.h"
 #include "services/AdStandIn.h"
 #include "engine/resources/Resources.h"
 
@@ -70,6 +71,23 @@ TEST_F(BotScreensTest, ClosesAnInterstitialWithItsButtonAndWatchesAVideoOut) {
     Run(static_cast<float>(AdStandIn::Settings().videoSeconds) - 0.5f);
     EXPECT_TRUE(AdStandIn::Showing().has_value()) << "a video is not skipped";
     AdStandIn::ResetForTests();
+}
+
+TEST_F(BotScreensTest, OpensTheMysteryCardOfferedAfterARunAndTapsOn) {
+    auto* cards = Screen<MenuMysteryCard>("Menus/MenuMysteryCard");
+    menus->m_MenuMysteryCard = cards;
+    Frames(1);
+    GameData::SetCoinsToSpend(PlayerData::Coins());
+    GameData::GotMysteryBoxThisRun = true;
+    Crash();
+    Run(2.0f);
+    ASSERT_TRUE(RunEnded());
+    ASSERT_TRUE(cards->IsPanelShowing()) << "the run found a mystery box";
+    Run(2.5f);
+    EXPECT_TRUE(cards->TapToContinue->gameObject()->ActiveSelf()) << "a card was picked and its prize shown";
+    EXPECT_FALSE(cards->canClick);
+    Run(1.5f);
+    EXPECT_FALSE(cards->IsPanelShowing()) << "and the bot tapped on";
 }
 
 }  // namespace
