@@ -1,10 +1,12 @@
 #include "runner/BotScreens.h"
 
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "foundation/state/GameData.h"
 #include "menus/NMenuManager.h"
+#include "menus/ZKMsgBox.h"
 #include "menus/screens/MenuMissionsComplete.h"
 #include "menus/screens/MenuMysteryCard.h"
 #include "menus/screens/MenuPause.h"
@@ -35,7 +37,7 @@ bool BotScreens::Looked(float seconds) {
 bool BotScreens::Update() {
     const NMenuManager* menus = NMenuManager::Manager.Get();
     if (menus == nullptr || BotTap::Pending()) return false;
-    if (WatchAdvert()) return true;
+    if (WatchAdvert() || TurnDownMessage()) return true;
     if (const auto* offer = Showing<MenuResurrection>(menus->m_MenuResurrection)) {
         if (!offer->IsAnimating() && Looked(LookSeconds)) AnswerOffer(*offer);
         return true;
@@ -79,6 +81,18 @@ bool BotScreens::WatchAdvert() {
     if (advert->kind != AdKind::Interstitial || !Looked(LookSeconds)) return true;
     const AdStandInPanel* panel = engine::FindObjectOfType<AdStandInPanel>();
     if (panel != nullptr && panel->interstitialClose) BotTap::Tap(*panel->interstitialClose);
+    return true;
+}
+
+bool BotScreens::TurnDownMessage() {
+    const ZKMsgBox* box = ZKMsgBox::Instance();
+    if (box == nullptr || !ZKMsgBox::IsShowingDialog() || !box->CurrentMessage()) return false;
+    if (!Looked(LookSeconds)) return true;
+    const bool no = ZKMsgBox::Refusal(box->CurrentMessage()->MsgType) == ZKMsgBoxResponse::NO;
+    const engine::UIButton* refusing[] = {no ? box->ButtonNo.Get() : box->ButtonOk.Get(), no ? nullptr : box->ButtonQuit.Get()};
+    for (const engine::UIButton* button : refusing) {
+        if (button != nullptr && BotTap::Tap(*button)) break;
+    }
     return true;
 }
 

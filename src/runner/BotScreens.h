@@ -30,6 +30,8 @@ public:
 private:
     // True while an advert is up; an interstitial is closed once looked at.
     bool WatchAdvert();
+    // True while a message box is up; it is turned down once looked at.
+    bool TurnDownMessage();
     void AnswerOffer(const MenuResurrection& offer);
     void Resume(const MenuPause& pause);
     void OpenCard(const MenuMysteryCard& cards);
