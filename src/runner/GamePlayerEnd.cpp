@@ -64,15 +64,7 @@ void GamePlayer::LeaveRunWithoutEndScreen() {
         GameData::GameState = GameState::MainMenu;
         return;
     }
-    IMenu* top = menus->TopMenu();
-    if (top == nullptr) {
-        menus->EndGame();
-    } else if (!top->IsPanelShowing()) {
-        // The screen the run started from lies hidden below: back to the main menu, so the
-        // player can play again.
-        menus->EndGame();
-        menus->ClearToMainMenu();
-    }
+    menus->BackToMenusAfterRun();
 }
 
 void GamePlayer::SavePlayerData() {

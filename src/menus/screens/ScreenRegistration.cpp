@@ -2,8 +2,14 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "menus/MenuMain.h"
+#include "menus/NMenuManager.h"
 #include "menus/screens/MenuCharacterSelect.h"
+#include "menus/screens/MenuDailyTask.h"
 #include "menus/screens/MenuMain2.h"
+#include "menus/screens/MenuMissions.h"
+#include "menus/screens/MenuMissionsComplete.h"
+#include "menus/screens/MenuMysteryCard.h"
+#include "menus/screens/MenuMysteryCardPopup.h"
 #include "menus/screens/MenuNotEnoughGems.h"
 #include "menus/screens/MenuOptions.h"
 #include "menus/screens/MenuPause.h"
@@ -36,4 +42,13 @@ void RegisterScreenComponents() {
     RegisterScreen<MenuOptions>("MenuOptions");
     RegisterScreen<MenuCharacterSelect>("MenuCharacterSelect");
     RegisterScreen<MenuShop>("MenuShop");
+    RegisterScreen<MenuMissionsComplete>("MenuMissionsComplete");
+    RegisterScreen<MenuMissions>("MenuMissions");
+    NMenuManager::FindsScreen<MenuMissions>(&NMenuManager::m_MenuMissions);
+    RegisterScreen<MenuDailyTask>("MenuDailyTask");
+    NMenuManager::FindsScreen<MenuDailyTask>(&NMenuManager::m_MenuDailyTask);
+    RegisterScreen<MenuMysteryCard>("MenuMysteryCard");
+    NMenuManager::FindsScreen<MenuMysteryCard>(&NMenuManager::m_MenuMysteryCard);
+    RegisterScreen<MenuMysteryCardPopup>("MenuMysteryCardPopup");
+    NMenuManager::FindsScreen<MenuMysteryCardPopup>(&NMenuManager::m_MenuMysteryCardPopup);
 }
