@@ -63,30 +63,6 @@ void REPowerupInstance::OnSpawnChanceChanged(float) { MarkTileDirty(); }
 void REPowerupInstance::OnUseGlobalSpawnChanged(bool) { MarkTileDirty(); }
 void REPowerupInstance::OnPositionChanged(const glm::vec3&) { MarkTileDirty(); }
 
-// ---- Obstacle
-
-REObstacleInstance::REObstacleInstance(RETileInstance* tile, std::shared_ptr<REObstacleData> data)
-    : REChildInstance(tile), m_Data(std::move(data)) {
-    m_Data->SubscribedObstacles.Add(this);
-}
-REObstacleInstance::~REObstacleInstance() { Unsubscribe(); }
-void REObstacleInstance::Unsubscribe() { m_Data->SubscribedObstacles.Remove(this); }
-std::string REObstacleInstance::_GetHeirarchyName() { return "Obstacle: " + LevelEnumName(m_Data->ObsType()); }
-glm::vec3 REObstacleInstance::LocalPosition() const { return m_Data->StartPosition(); }
-void REObstacleInstance::OnTypeChanged(KXObstacleType) { MarkTileDirty(); }
-void REObstacleInstance::OnScaleChanged(float) { MarkTileDirty(); }
-void REObstacleInstance::OnSpeedChanged(float) { MarkTileDirty(); }
-void REObstacleInstance::OnRotationSpeedChanged(float) { MarkTileDirty(); }
-void REObstacleInstance::OnActivationDistanceChanged(float) { MarkTileDirty(); }
-void REObstacleInstance::OnRotationActivationDistanceChanged(float) { MarkTileDirty(); }
-void REObstacleInstance::OnPositionsChanged(const glm::vec3&, const glm::vec3&) { MarkTileDirty(); }
-void REObstacleInstance::OnRotationsChanged(const glm::vec3&, const glm::vec3&) { MarkTileDirty(); }
-void REObstacleInstance::OnAnimationOverrideChanged(KXObstacleDefinition::AnimationType) { MarkTileDirty(); }
-void REObstacleInstance::OnHitSoundChanged(KXObstacleDefinition::HitSound) { MarkTileDirty(); }
-void REObstacleInstance::OnIdleSoundChanged(KXObstacleDefinition::IdleSound) { MarkTileDirty(); }
-void REObstacleInstance::OnCoinSetCreated(const std::shared_ptr<RECoinSetData>&) { MarkTileDirty(); }
-void REObstacleInstance::OnCoinSetRemoved(const std::shared_ptr<RECoinSetData>&) { MarkTileDirty(); }
-
 // ---- Single coin: its moves do not mark the tile, since single coins are not saved.
 
 RECoinInstance::RECoinInstance(RETileInstance* tile, std::shared_ptr<RECoinData> data)

@@ -3,7 +3,7 @@
 // coin arcs. These are their first forms: each follows its record, marks the tile unsaved when
 // the record changes, has its hierarchy row and an inspector header, and is counted and removed
 // by its tile; their models, gizmos, inspector bodies and keyboard editing are not in this editor
-// yet (the first one built says so in the log).
+// yet (the first one built says so in the log). The obstacle has its own file pair.
 
 #include <memory>
 #include <string>
@@ -55,38 +55,6 @@ protected:
 
 private:
     std::shared_ptr<REPowerupData> m_Data;
-};
-
-class REObstacleInstance : public REChildInstance, public REObstacleSubscriber {
-public:
-    REObstacleInstance(RETileInstance* tile, std::shared_ptr<REObstacleData> data);
-    ~REObstacleInstance() override;
-    const std::shared_ptr<REObstacleData>& Data() const { return m_Data; }
-    // Stops hearing the record; the destructor does so too.
-    void Unsubscribe();
-
-    std::string _GetHeirarchyName() override;
-    void OnTypeChanged(KXObstacleType type) override;
-    void OnScaleChanged(float scale) override;
-    void OnSpeedChanged(float speed) override;
-    void OnRotationSpeedChanged(float speed) override;
-    void OnActivationDistanceChanged(float distance) override;
-    void OnRotationActivationDistanceChanged(float distance) override;
-    void OnPositionsChanged(const glm::vec3& startPos, const glm::vec3& endPos) override;
-    void OnRotationsChanged(const glm::vec3& startRot, const glm::vec3& endRot) override;
-    void OnAnimationOverrideChanged(KXObstacleDefinition::AnimationType animationType) override;
-    void OnHitSoundChanged(KXObstacleDefinition::HitSound hitSound) override;
-    void OnIdleSoundChanged(KXObstacleDefinition::IdleSound idleSound) override;
-    void OnCoinSetCreated(const std::shared_ptr<RECoinSetData>& coin) override;
-    void OnCoinSetRemoved(const std::shared_ptr<RECoinSetData>& coin) override;
-
-    glm::vec3 LocalPosition() const override;
-
-protected:
-    const char* InspectorName() const override { return "Obstacle Inspector"; }
-
-private:
-    std::shared_ptr<REObstacleData> m_Data;
 };
 
 class RECoinInstance : public REChildInstance, public RECoinSubscriber {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "editor/REChildInstances.h"
+#include "editor/REObstacleInstance.h"
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"
 #include "editor/RESettings.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/REChildInstances.h"
+#include "editor/REObstacleInstance.h"
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"
 #include "editor/RESettings.h"

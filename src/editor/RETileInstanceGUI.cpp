@@ -1,5 +1,6 @@
 // RETileInstance's hierarchy row and inspector.
 #include "editor/REChildInstances.h"
+#include "editor/REObstacleInstance.h"
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"
 #include "editor/RESettings.h"

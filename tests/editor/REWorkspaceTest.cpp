@@ -5,6 +5,7 @@
 
 #include "EditorFixture.h"
 #include "editor/REChildInstances.h"
+#include "editor/REObstacleInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 
