@@ -92,19 +92,3 @@ void RECoinSetInstance::OnCoinSetDataLaneOffsetChanged(float) { MarkTileDirty();
 void RECoinSetInstance::OnCoinSetDataYOffsetChanged(float) { MarkTileDirty(); }
 void RECoinSetInstance::OnCoinSetDataZOffsetChanged(float) { MarkTileDirty(); }
 void RECoinSetInstance::OnCoinSetDataCoinNumOffsetChanged(int) { MarkTileDirty(); }
-
-// ---- Coin arc
-
-RECoinCurveInstance::RECoinCurveInstance(RETileInstance* tile, std::shared_ptr<RECoinCurveData> data)
-    : REChildInstance(tile), m_Data(std::move(data)) {
-    m_Data->SubscribedEditorCoinSets.Add(this);
-}
-RECoinCurveInstance::~RECoinCurveInstance() { Unsubscribe(); }
-void RECoinCurveInstance::Unsubscribe() { m_Data->SubscribedEditorCoinSets.Remove(this); }
-glm::vec3 RECoinCurveInstance::LocalPosition() const { return m_Data->Position(); }
-void RECoinCurveInstance::_AddToScene(engine::Transform* parent, const glm::vec3& position) {
-    REChildInstance::_AddToScene(parent, position);
-}
-void RECoinCurveInstance::OnCoinSetDataPositionChanged(const glm::vec3&) { MarkTileDirty(); }
-void RECoinCurveInstance::OnJumpTypeChanged(CoinCurveGenerator::JumpType) { MarkTileDirty(); }
-void RECoinCurveInstance::OnFromCenterChanged(bool) { MarkTileDirty(); }

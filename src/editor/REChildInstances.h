@@ -104,28 +104,3 @@ protected:
 private:
     std::shared_ptr<RECoinSetData> m_Data;
 };
-
-class RECoinCurveInstance : public REChildInstance, public RECoinCurveSubscriber {
-public:
-    RECoinCurveInstance(RETileInstance* tile, std::shared_ptr<RECoinCurveData> data);
-    ~RECoinCurveInstance() override;
-    const std::shared_ptr<RECoinCurveData>& Data() const { return m_Data; }
-    // Stops hearing the record; the destructor does so too.
-    void Unsubscribe();
-
-    std::string _GetHeirarchyName() override { return "Coin Curve"; }
-    bool HasCoinMeshes() const override { return false; }
-    void _RemoveFromScene() override {}
-    void _AddToScene(engine::Transform* parent, const glm::vec3& position) override;
-    void OnCoinSetDataPositionChanged(const glm::vec3& position) override;
-    void OnJumpTypeChanged(CoinCurveGenerator::JumpType jumpType) override;
-    void OnFromCenterChanged(bool fromCenter) override;
-
-    glm::vec3 LocalPosition() const override;
-
-protected:
-    const char* InspectorName() const override { return "Coin Curve Inspector"; }
-
-private:
-    std::shared_ptr<RECoinCurveData> m_Data;
-};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "editor/RECoinCurveInstance.h"
 #include "editor/REChildInstances.h"
 #include "editor/REObstacleInstance.h"
 #include "editor/REMain.h"

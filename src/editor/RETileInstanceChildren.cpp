@@ -2,6 +2,7 @@
 // duplicated, the type changed, and the tile's requests to its segment and the workspace.
 #include <algorithm>
 
+#include "editor/RECoinCurveInstance.h"
 #include "editor/REChildInstances.h"
 #include "editor/REObstacleInstance.h"
 #include "editor/REMain.h"

@@ -1,4 +1,5 @@
 // RETileInstance's hierarchy row and inspector.
+#include "editor/RECoinCurveInstance.h"
 #include "editor/REChildInstances.h"
 #include "editor/REObstacleInstance.h"
 #include "editor/REMain.h"
