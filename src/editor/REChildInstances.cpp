@@ -4,6 +4,7 @@
 #include "editor/RETileInstance.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
 #include "foundation/util/ZKDebug.h"
 #include "leveldata/LevelEnums.h"
 #include "leveldata/RECoinCurveData.h"
@@ -44,6 +45,30 @@ void REChildInstance::_OnPostRender() {
     if (TileParent) TileParent->_OnPostRender();
 }
 
+bool REChildInstance::PositionKeys(float dt, const std::function<glm::vec3()>& read,
+                                   const std::function<void(const glm::vec3&)>& write) {
+    using engine::Input;
+    using engine::KeyCode;
+    const bool command = REUtility::CommandControlHeld();
+    const auto move = [&](const glm::vec3& d) { write(read() + d); };
+    if (Input::GetKey(KeyCode::W)) move({0.0f, 0.0f, RESettings::ObjectMoveSpeedZ * dt});
+    if (Input::GetKey(KeyCode::S)) move({0.0f, 0.0f, -RESettings::ObjectMoveSpeedZ * dt});
+    if (Input::GetKey(KeyCode::A)) move({-RESettings::ObjectMoveSpeedX * dt, 0.0f, 0.0f});
+    if (Input::GetKey(KeyCode::D) && !command) move({RESettings::ObjectMoveSpeedX * dt, 0.0f, 0.0f});
+    if (Input::GetKey(KeyCode::R)) move({0.0f, RESettings::ObjectMoveSpeedY * dt, 0.0f});
+    if (Input::GetKey(KeyCode::F)) move({0.0f, -RESettings::ObjectMoveSpeedY * dt, 0.0f});
+    const bool duplicate = command && Input::GetKeyDown(KeyCode::D);
+    // A lane step goes to the lane on that side of the middle, else to the middle.
+    const auto step = [&](float lane) {
+        const glm::vec3 p = read();
+        const bool beyond = lane < 0.0f ? p.x <= 0.0f : p.x >= 0.0f;
+        write({beyond ? lane : 0.0f, p.y, p.z});
+    };
+    if (Input::GetKeyDown(KeyCode::LeftBracket)) step(-RESettings::LaneWidth);
+    if (Input::GetKeyDown(KeyCode::RightBracket)) step(RESettings::LaneWidth);
+    return duplicate;
+}
+
 void REChildInstance::MarkTileDirty() {
     if (TileParent) TileParent->_SetDirty();
 }
@@ -62,33 +87,3 @@ void REPowerupInstance::OnTypeChanged(PowerUpType) { MarkTileDirty(); }
 void REPowerupInstance::OnSpawnChanceChanged(float) { MarkTileDirty(); }
 void REPowerupInstance::OnUseGlobalSpawnChanged(bool) { MarkTileDirty(); }
 void REPowerupInstance::OnPositionChanged(const glm::vec3&) { MarkTileDirty(); }
-
-// ---- Single coin: its moves do not mark the tile, since single coins are not saved.
-
-RECoinInstance::RECoinInstance(RETileInstance* tile, std::shared_ptr<RECoinData> data)
-    : REChildInstance(tile), m_Data(std::move(data)) {
-    m_Data->SubscribedEditorCoins.Add(this);
-}
-RECoinInstance::~RECoinInstance() { Unsubscribe(); }
-void RECoinInstance::Unsubscribe() { m_Data->SubscribedEditorCoins.Remove(this); }
-glm::vec3 RECoinInstance::LocalPosition() const { return m_Data->Position(); }
-void RECoinInstance::OnCoinDataPositionChanged(const glm::vec3&) {}
-
-// ---- Coin set
-
-RECoinSetInstance::RECoinSetInstance(RETileInstance* tile, std::shared_ptr<RECoinSetData> data)
-    : REChildInstance(tile), m_Data(std::move(data)) {
-    m_Data->SubscribedEditorCoinSets.Add(this);
-}
-RECoinSetInstance::~RECoinSetInstance() { Unsubscribe(); }
-void RECoinSetInstance::Unsubscribe() { m_Data->SubscribedEditorCoinSets.Remove(this); }
-glm::vec3 RECoinSetInstance::LocalPosition() const { return m_Data->Position(); }
-void RECoinSetInstance::_AddToScene(engine::Transform* parent, const glm::vec3& position) {
-    REChildInstance::_AddToScene(parent, position);
-}
-void RECoinSetInstance::OnCoinSetDataPositionChanged(const glm::vec3&) { MarkTileDirty(); }
-void RECoinSetInstance::OnCoinSetDataCurveChanged(bool) { MarkTileDirty(); }
-void RECoinSetInstance::OnCoinSetDataLaneOffsetChanged(float) { MarkTileDirty(); }
-void RECoinSetInstance::OnCoinSetDataYOffsetChanged(float) { MarkTileDirty(); }
-void RECoinSetInstance::OnCoinSetDataZOffsetChanged(float) { MarkTileDirty(); }
-void RECoinSetInstance::OnCoinSetDataCoinNumOffsetChanged(int) { MarkTileDirty(); }

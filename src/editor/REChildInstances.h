@@ -5,6 +5,7 @@
 // by its tile; their models, gizmos, inspector bodies and keyboard editing are not in this editor
 // yet (the first one built says so in the log). The obstacle has its own file pair.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,11 @@ public:
 protected:
     virtual const char* InspectorName() const = 0;
     void MarkTileDirty();
+    // The keyboard scheme of a child that moves one position: W/S, A/D and R/F move it (each
+    // held key writes on its own), [ and ] step it a lane; gives whether Control or Command + D
+    // asked for a copy.
+    static bool PositionKeys(float dt, const std::function<glm::vec3()>& read,
+                             const std::function<void(const glm::vec3&)>& write);
 };
 
 class REPowerupInstance : public REChildInstance, public REPowerupSubscriber {
@@ -55,52 +61,4 @@ protected:
 
 private:
     std::shared_ptr<REPowerupData> m_Data;
-};
-
-class RECoinInstance : public REChildInstance, public RECoinSubscriber {
-public:
-    RECoinInstance(RETileInstance* tile, std::shared_ptr<RECoinData> data);
-    ~RECoinInstance() override;
-    const std::shared_ptr<RECoinData>& Data() const { return m_Data; }
-    // Stops hearing the record; the destructor does so too.
-    void Unsubscribe();
-
-    std::string _GetHeirarchyName() override { return "Coin"; }
-    void OnCoinDataPositionChanged(const glm::vec3& position) override;
-
-    glm::vec3 LocalPosition() const override;
-
-protected:
-    const char* InspectorName() const override { return "Coin Inspector"; }
-
-private:
-    std::shared_ptr<RECoinData> m_Data;
-};
-
-class RECoinSetInstance : public REChildInstance, public RECoinSetSubscriber {
-public:
-    RECoinSetInstance(RETileInstance* tile, std::shared_ptr<RECoinSetData> data);
-    ~RECoinSetInstance() override;
-    const std::shared_ptr<RECoinSetData>& Data() const { return m_Data; }
-    // Stops hearing the record; the destructor does so too.
-    void Unsubscribe();
-
-    std::string _GetHeirarchyName() override { return "Coin Set"; }
-    bool HasCoinMeshes() const override { return false; }
-    void _RemoveFromScene() override {}
-    void _AddToScene(engine::Transform* parent, const glm::vec3& position) override;
-    void OnCoinSetDataPositionChanged(const glm::vec3& position) override;
-    void OnCoinSetDataCurveChanged(bool curved) override;
-    void OnCoinSetDataLaneOffsetChanged(float offset) override;
-    void OnCoinSetDataYOffsetChanged(float offset) override;
-    void OnCoinSetDataZOffsetChanged(float offset) override;
-    void OnCoinSetDataCoinNumOffsetChanged(int offset) override;
-
-    glm::vec3 LocalPosition() const override;
-
-protected:
-    const char* InspectorName() const override { return "Coin Set Inspector"; }
-
-private:
-    std::shared_ptr<RECoinSetData> m_Data;
 };

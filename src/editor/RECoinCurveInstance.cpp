@@ -7,14 +7,11 @@
 #include "editor/RETileInstance.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/Gui.h"
-#include "engine/input/Input.h"
 #include "leveldata/LevelEnums.h"
 #include "leveldata/RECoinCurveData.h"
 #include "leveldata/REUtility.h"
 
 using engine::Gui;
-using engine::Input;
-using engine::KeyCode;
 
 namespace {
 
@@ -29,9 +26,6 @@ std::string VectorText(const glm::vec3& v) {
     }
     return out;
 }
-
-// A lane step: to `lane` from its side of the middle, else to the middle.
-float StepLane(float x, float lane) { return (lane < 0.0f ? x <= 0.0f : x >= 0.0f) ? lane : 0.0f; }
 
 }  // namespace
 
@@ -145,20 +139,6 @@ void RECoinCurveInstance::OnFromCenterChanged(bool) { Changed(); }
 
 void RECoinCurveInstance::_Update(float dt) {
     RECoinCurveData& r = *m_Data;
-    const bool command = REUtility::CommandControlHeld();
-    // Each held key writes on its own, so each runs the record's change cycle.
-    const auto move = [&r](const glm::vec3& d) { r.SetPosition(r.Position() + d); };
-    if (Input::GetKey(KeyCode::W)) move({0.0f, 0.0f, RESettings::ObjectMoveSpeedZ * dt});
-    if (Input::GetKey(KeyCode::S)) move({0.0f, 0.0f, -RESettings::ObjectMoveSpeedZ * dt});
-    if (Input::GetKey(KeyCode::A)) move({-RESettings::ObjectMoveSpeedX * dt, 0.0f, 0.0f});
-    if (Input::GetKey(KeyCode::D) && !command) move({RESettings::ObjectMoveSpeedX * dt, 0.0f, 0.0f});
-    if (Input::GetKey(KeyCode::R)) move({0.0f, RESettings::ObjectMoveSpeedY * dt, 0.0f});
-    if (Input::GetKey(KeyCode::F)) move({0.0f, -RESettings::ObjectMoveSpeedY * dt, 0.0f});
-    if (command && Input::GetKeyDown(KeyCode::D) && TileParent) TileParent->Duplicate(r);
-    if (Input::GetKeyDown(KeyCode::LeftBracket)) {
-        r.SetPosition({StepLane(r.Position().x, -RESettings::LaneWidth), r.Position().y, r.Position().z});
-    }
-    if (Input::GetKeyDown(KeyCode::RightBracket)) {
-        r.SetPosition({StepLane(r.Position().x, RESettings::LaneWidth), r.Position().y, r.Position().z});
-    }
+    const bool duplicate = PositionKeys(dt, [&r] { return r.Position(); }, [&r](const glm::vec3& p) { r.SetPosition(p); });
+    if (duplicate && TileParent) TileParent->Duplicate(r);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "editor/RECoinSetInstance.h"
 #include "editor/REMain.h"
 #include "editor/RESettings.h"
 #include "editor/RETileInstance.h"
@@ -58,12 +59,20 @@ REObstacleInstance::REObstacleInstance(RETileInstance* tile, std::shared_ptr<REO
     m_RotationActivationDistanceWidget.SetValue(m_Data->RotationActivationDistance());
     m_SpeedWidget.SetValue(m_Data->Speed());
     m_RotationSpeedWidget.SetValue(m_Data->RotationSpeed());
-    for (const auto& set : m_Data->CoinSetData) m_EditorCoinSets.push_back(std::make_shared<RECoinSetInstance>(tile, set));
+    for (const auto& set : m_Data->CoinSetData) m_EditorCoinSets.push_back(std::make_shared<RECoinSetInstance>(tile, set, this));
     _UpdateGUIWidgets();
 }
 
-REObstacleInstance::~REObstacleInstance() { Unsubscribe(); }
+REObstacleInstance::~REObstacleInstance() {
+    Unsubscribe();
+    for (const auto& set : m_EditorCoinSets) set->ForgetObstacle();
+}
 void REObstacleInstance::Unsubscribe() { m_Data->SubscribedObstacles.Remove(this); }
+
+void REObstacleInstance::ForgetTile() {
+    TileParent = nullptr;
+    for (const auto& set : m_EditorCoinSets) set->TileParent = nullptr;
+}
 
 void REObstacleInstance::UpdateInspectorRect() {
     m_InspectorWindowRect = RESettings::InspectorBodyRect();
@@ -203,7 +212,7 @@ void REObstacleInstance::RemoveFromTile(const RECoinSetInstance* set) {
 }
 
 void REObstacleInstance::OnCoinSetCreated(const std::shared_ptr<RECoinSetData>& set) {
-    auto obj = std::make_shared<RECoinSetInstance>(TileParent, set);
+    auto obj = std::make_shared<RECoinSetInstance>(TileParent, set, this);
     m_EditorCoinSets.push_back(obj);
     AddCoinSetToScene(*obj);
     MarkTileDirty();

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "editor/GUIPopup.h"
+#include "editor/RECoinSetInstance.h"
 #include "editor/REChildInstances.h"
 #include "editor/REGUIFloatWidget.h"
 #include "editor/REGUIVector3Widget.h"
@@ -28,6 +29,8 @@ public:
     const std::shared_ptr<REObstacleData>& Data() const { return m_Data; }
     // Stops hearing the record; the destructor does so too.
     void Unsubscribe();
+    // The tile calls this when it goes or lets the obstacle go: nothing here reaches it again.
+    void ForgetTile();
 
     // The template of a kind; a value outside the table shows the bendy bus.
     static std::string GetMeshResourcePathFromType(KXObstacleType type);

@@ -4,6 +4,8 @@
 
 #include "editor/RECoinCurveInstance.h"
 #include "editor/REChildInstances.h"
+#include "editor/RECoinInstance.h"
+#include "editor/RECoinSetInstance.h"
 #include "editor/REObstacleInstance.h"
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"
@@ -44,7 +46,12 @@ void RETileInstance::OnCoinSetRemoved(const std::shared_ptr<RECoinSetData>& set)
 void RETileInstance::OnCoinCurveRemoved(const std::shared_ptr<RECoinCurveData>& curve) {
     DropChild(m_EditorCoinCurves, curve);
 }
-void RETileInstance::OnObstacleRemoved(const std::shared_ptr<REObstacleData>& obs) { DropChild(m_EditorObstacles, obs); }
+void RETileInstance::OnObstacleRemoved(const std::shared_ptr<REObstacleData>& obs) {
+    for (const auto& child : m_EditorObstacles) {
+        if (child->Data() == obs) child->ForgetTile();
+    }
+    DropChild(m_EditorObstacles, obs);
+}
 void RETileInstance::OnPowerupRemoved(const std::shared_ptr<REPowerupData>& pow) { DropChild(m_EditorPowerups, pow); }
 
 void RETileInstance::OnTileTypeChanged(enCellType) {

@@ -1,6 +1,8 @@
 // RETileInstance's hierarchy row and inspector.
 #include "editor/RECoinCurveInstance.h"
 #include "editor/REChildInstances.h"
+#include "editor/RECoinInstance.h"
+#include "editor/RECoinSetInstance.h"
 #include "editor/REObstacleInstance.h"
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"

@@ -4,6 +4,8 @@
 
 #include "EditorFixture.h"
 #include "editor/REChildInstances.h"
+#include "editor/RECoinInstance.h"
+#include "editor/RECoinSetInstance.h"
 #include "editor/REObstacleInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -5,6 +5,8 @@
 
 #include "EditorFixture.h"
 #include "editor/REChildInstances.h"
+#include "editor/RECoinInstance.h"
+#include "editor/RECoinSetInstance.h"
 #include "editor/REObstacleInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
