@@ -72,18 +72,3 @@ bool REChildInstance::PositionKeys(float dt, const std::function<glm::vec3()>& r
 void REChildInstance::MarkTileDirty() {
     if (TileParent) TileParent->_SetDirty();
 }
-
-// ---- Power-up
-
-REPowerupInstance::REPowerupInstance(RETileInstance* tile, std::shared_ptr<REPowerupData> data)
-    : REChildInstance(tile), m_Data(std::move(data)) {
-    m_Data->SubscribedPowerups.Add(this);
-}
-REPowerupInstance::~REPowerupInstance() { Unsubscribe(); }
-void REPowerupInstance::Unsubscribe() { m_Data->SubscribedPowerups.Remove(this); }
-std::string REPowerupInstance::_GetHeirarchyName() { return "Powerup: " + LevelEnumName(m_Data->PowType()); }
-glm::vec3 REPowerupInstance::LocalPosition() const { return m_Data->Position(); }
-void REPowerupInstance::OnTypeChanged(PowerUpType) { MarkTileDirty(); }
-void REPowerupInstance::OnSpawnChanceChanged(float) { MarkTileDirty(); }
-void REPowerupInstance::OnUseGlobalSpawnChanged(bool) { MarkTileDirty(); }
-void REPowerupInstance::OnPositionChanged(const glm::vec3&) { MarkTileDirty(); }

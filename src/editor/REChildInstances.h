@@ -1,9 +1,6 @@
 #pragma once
-// The editor objects of what stands on a tile: power-ups, obstacles, single coins, coin sets and
-// coin arcs. These are their first forms: each follows its record, marks the tile unsaved when
-// the record changes, has its hierarchy row and an inspector header, and is counted and removed
-// by its tile; their models, gizmos, inspector bodies and keyboard editing are not in this editor
-// yet (the first one built says so in the log). The obstacle has its own file pair.
+// What the editor objects standing on a tile share: power-ups, obstacles, single coins, coin
+// sets and coin arcs, each in its own file pair.
 
 #include <functional>
 #include <memory>
@@ -38,27 +35,4 @@ protected:
     // asked for a copy.
     static bool PositionKeys(float dt, const std::function<glm::vec3()>& read,
                              const std::function<void(const glm::vec3&)>& write);
-};
-
-class REPowerupInstance : public REChildInstance, public REPowerupSubscriber {
-public:
-    REPowerupInstance(RETileInstance* tile, std::shared_ptr<REPowerupData> data);
-    ~REPowerupInstance() override;
-    const std::shared_ptr<REPowerupData>& Data() const { return m_Data; }
-    // Stops hearing the record; the destructor does so too.
-    void Unsubscribe();
-
-    std::string _GetHeirarchyName() override;
-    void OnTypeChanged(PowerUpType type) override;
-    void OnSpawnChanceChanged(float chance) override;
-    void OnUseGlobalSpawnChanged(bool useGlobal) override;
-    void OnPositionChanged(const glm::vec3& location) override;
-
-    glm::vec3 LocalPosition() const override;
-
-protected:
-    const char* InspectorName() const override { return "Powerup Inspector"; }
-
-private:
-    std::shared_ptr<REPowerupData> m_Data;
 };

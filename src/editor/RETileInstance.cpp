@@ -5,6 +5,7 @@
 
 #include "editor/RECoinCurveInstance.h"
 #include "editor/REChildInstances.h"
+#include "editor/REPowerupInstance.h"
 #include "editor/RECoinInstance.h"
 #include "editor/RECoinSetInstance.h"
 #include "editor/REObstacleInstance.h"

@@ -5,6 +5,7 @@
 
 #include "EditorFixture.h"
 #include "editor/REChildInstances.h"
+#include "editor/REPowerupInstance.h"
 #include "editor/RECoinInstance.h"
 #include "editor/RECoinSetInstance.h"
 #include "editor/REObstacleInstance.h"
