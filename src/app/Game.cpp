@@ -133,6 +133,7 @@ int RunGame(const LaunchOptions& options) {
     StartEngine(options);
 
     int status = Play(options);
+    if (options.bot) Bot::NoteRunUnderWay();
     engine::Engine::Shutdown();
     engine::Prefs::Save();
     engine::Prefs::Close();

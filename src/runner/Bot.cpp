@@ -54,9 +54,14 @@ void Bot::Update() {
         return;
     }
     menuFrames_ = 0;
+    NoteRunUnderWay();
+    if (player != nullptr) InRun(*player);
+}
+
+void Bot::NoteRunUnderWay() {
+    if (!InRunState(GameData::GameState)) return;
     BotReport::Track({static_cast<long long>(GameData::ScoreThisRun), GameData::CoinsCollectedOnRun,
                       GameData::DistanceThisRun});
-    if (player != nullptr) InRun(*player);
 }
 
 void Bot::InMenus() {

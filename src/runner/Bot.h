@@ -25,6 +25,8 @@ public:
     static constexpr float SlideSeconds = 0.3f;
 
     void Update() override;
+    // A run the last frame started after the bot looked is still counted as under way.
+    static void NoteRunUnderWay();
 
 private:
     void InMenus();

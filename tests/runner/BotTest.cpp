@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "foundation/state/GameData.h"
+#include "runner/Bot.h"
 #include "runner/BotReport.h"
 #include "runner/BotSight.h"
 #include "runner/GamePlayer.h"
@@ -157,6 +159,20 @@ TEST(BotReportTest, OneLinePerRunAndATotalOverTheFinishedOnes) {
               "bot total: 2 runs, score 1500, coins 38, distance 525\n");
     BotReport::Clear();
     EXPECT_EQ(BotReport::Text(), "bot total: 0 runs, score 0, coins 0, distance 0\n");
+}
+
+// A quit can end the very frame a run started in, after the bot had looked: the run still counts.
+TEST(BotReportTest, ARunStartedInTheLastFrameIsReportedUnderWay) {
+    BotReport::Clear();
+    const GameState before = GameData::GameState;
+    GameData::GameState = GameState::MainMenu;
+    Bot::NoteRunUnderWay();
+    EXPECT_EQ(BotReport::Text().find("(unfinished)"), std::string::npos);
+    GameData::GameState = GameState::Playing;
+    Bot::NoteRunUnderWay();
+    EXPECT_NE(BotReport::Text().find("bot run 1 (unfinished)"), std::string::npos);
+    GameData::GameState = before;
+    BotReport::Clear();
 }
 
 }  // namespace

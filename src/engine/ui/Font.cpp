@@ -72,12 +72,12 @@ std::shared_ptr<Font> Font::FromBytes(const std::vector<unsigned char>& ttf, std
 // The ladder of bakes, as multiples of the base size. The two small rungs are rendered at twice
 // the width so their stems keep their weight when shrunk; the top rung, for titles and scores,
 // holds only ASCII to keep the atlas small.
-struct RungSpec {
+struct BakeRung {
     float scale;
     int oversample;
     bool latin1;
 };
-constexpr RungSpec kLadder[] = {{0.5f, 2, true}, {1.0f, 2, true}, {2.0f, 1, true}, {3.4f, 1, false}};
+constexpr BakeRung kLadder[] = {{0.5f, 2, true}, {1.0f, 2, true}, {2.0f, 1, true}, {3.4f, 1, false}};
 constexpr std::size_t kBaseRung = 1;
 
 bool Font::Bake(const std::vector<unsigned char>& ttf, float pixelHeight) {
@@ -111,8 +111,8 @@ bool Font::Pack(int width, int height) {
     std::vector<std::vector<Range>> rungRanges;
     std::vector<std::vector<stbtt_packedchar>> rungChars;
     bool fits = true;
-    for (const RungSpec& spec : kLadder) {
-        std::vector<Range> ranges = spec.latin1 ? std::vector<Range>(std::begin(kRanges), std::end(kRanges))
+    for (const BakeRung& rung : kLadder) {
+        std::vector<Range> ranges = rung.latin1 ? std::vector<Range>(std::begin(kRanges), std::end(kRanges))
                                                 : std::vector<Range>{kRanges[0]};
         int total = 0;
         for (const Range& r : ranges) total += r.count;
@@ -121,14 +121,14 @@ bool Font::Pack(int width, int height) {
         int at = 0;
         for (const Range& r : ranges) {
             stbtt_pack_range range{};
-            range.font_size = pixelHeight_ * spec.scale;
+            range.font_size = pixelHeight_ * rung.scale;
             range.first_unicode_codepoint_in_range = static_cast<int>(r.first);
             range.num_chars = r.count;
             range.chardata_for_range = packed.data() + at;
             packRanges.push_back(range);
             at += r.count;
         }
-        stbtt_PackSetOversampling(&pack, static_cast<unsigned>(spec.oversample), 1);
+        stbtt_PackSetOversampling(&pack, static_cast<unsigned>(rung.oversample), 1);
         // Its result also counts the characters the font lacks as failures, so whether the
         // atlas was big enough is judged from the glyphs the font has.
         stbtt_PackFontRanges(&pack, ttf_.data(), 0, packRanges.data(), static_cast<int>(packRanges.size()));
