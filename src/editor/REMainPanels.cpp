@@ -5,7 +5,6 @@
 #include <ctime>
 
 #include "editor/BaseWindow.h"
-#include "editor/CreateTileDialog.h"
 #include "editor/EditorWindows.h"
 #include "editor/REBaseInstance.h"
 #include "editor/REMain.h"
