@@ -64,7 +64,7 @@ protected:
     // Replaces the search text by typing.
     void Search(const std::string& term, std::size_t typed) {
         Tap(kSearchField, 2);
-        for (std::size_t i = 0; i < typed; ++i) Press("Backspace", 1);
+        for (std::size_t i = 0; i < typed; ++i) Press("Backspace", 2);
         if (!term.empty()) Type(term);
         Frames(2);
     }
