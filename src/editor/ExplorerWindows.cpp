@@ -192,12 +192,14 @@ void TileExplorerWindow::_DrawWindow(int index) {
     Gui::EndScrollView();
     m_ScrollViewRect = Gui::LastRect();
     Gui::BeginHorizontal();
-    if (Gui::Button("Add To Workspace", kHalfButton) && m_SelectedTile) {
+    // Side by side in small print, so both captions fit the narrow window.
+    const engine::GuiStyle* small = &RESettings::CompactButtonStyle();
+    if (Gui::Button("Add To Workspace", small, kHalfButton) && m_SelectedTile) {
         Defer([tile = m_SelectedTile] {
             if (REMain* main = REMain::Instance()) main->AddToWorkspace(tile);
         });
     }
-    if (Gui::Button("Add To Segment", kHalfButton) && m_SelectedTile) {
+    if (Gui::Button("Add To Segment", small, kHalfButton) && m_SelectedTile) {
         Defer([tile = m_SelectedTile] {
             if (REMain* main = REMain::Instance()) main->AddToSegment(tile);
         });
