@@ -4,6 +4,8 @@
 #include "engine/time/Time.h"
 #include "foundation/state/GameData.h"
 #include "menus/NMenuManager.h"
+#include "menus/ZKMsgBox.h"
+#include "menus/screens/MenuDeath.h"
 #include "menus/screens/MenuMissionsComplete.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
@@ -41,6 +43,14 @@ bool BotScreens::Update() {
     }
     if (const MenuMissionsComplete* complete = menus->m_MissionComplete.Get(); complete && complete->IsPanelShowing()) {
         if (Settled(*complete) && Looked(LookSeconds) && complete->ContinueButton) BotTap::Tap(*complete->ContinueButton);
+        return true;
+    }
+    if (const auto* results = Showing<MenuDeath>(menus->m_MenuDeath)) {
+        // Another run, once the count and any advert over the screen are done.
+        const bool settled = !results->m_Animating && !results->IsTallying() && !results->IsShowingPreAd();
+        if (settled && !ZKMsgBox::IsShowingDialog() && Looked(LookSeconds) && results->PlayButton) {
+            BotTap::Tap(*results->PlayButton);
+        }
         return true;
     }
     looked_ = 0.0f;

@@ -1,6 +1,8 @@
 #include "menus/screens/ScreenRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "menus/NMenuManager.h"
+#include "menus/screens/MenuDeath.h"
 #include "menus/screens/MenuMissionsComplete.h"
 #include "menus/screens/MenuNotEnoughGems.h"
 #include "menus/screens/MenuPause.h"
@@ -28,4 +30,6 @@ void RegisterScreenComponents() {
     RegisterScreen<MenuResurrection>("MenuResurrection").Message("VideoWatched", &MenuResurrection::VideoWatched);
     RegisterScreen<MenuNotEnoughGems>("MenuNotEnoughGems");
     RegisterScreen<MenuMissionsComplete>("MenuMissionsComplete");
+    RegisterScreen<MenuDeath>("MenuDeath");
+    NMenuManager::FindsScreen<MenuDeath>(&NMenuManager::m_MenuDeath);
 }
