@@ -7,6 +7,7 @@
 #include "menus/NMenuManager.h"
 #include "menus/ZKMsgBox.h"
 #include "menus/screens/MenuDeath.h"
+#include "menus/screens/MenuHighScore.h"
 #include "menus/screens/MenuMissionsComplete.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
@@ -37,6 +38,8 @@ bool BotScreens::Update() {
     const NMenuManager* menus = NMenuManager::Manager.Get();
     if (menus == nullptr || BotTap::Pending()) return false;
     if (WatchAdvert()) return true;
+    // A question over the screens after a run (the rating request after a few runs) is declined.
+    if (GameData::GameState == GameState::Death && ZKMsgBox::IsShowingDialog()) return DeclineQuestion();
     if (const auto* offer = Showing<MenuResurrection>(menus->m_MenuResurrection)) {
         if (!offer->IsAnimating() && Looked(LookSeconds)) AnswerOffer(*offer);
         return true;
@@ -47,6 +50,10 @@ bool BotScreens::Update() {
     }
     if (const MenuMissionsComplete* complete = menus->m_MissionComplete.Get(); complete && complete->IsPanelShowing()) {
         if (Settled(*complete) && Looked(LookSeconds) && complete->ContinueButton) BotTap::Tap(*complete->ContinueButton);
+        return true;
+    }
+    if (const auto* best = Showing<MenuHighScore>(menus->m_MenuHighScore)) {
+        if (Looked(LookSeconds) && best->TapToContinue) BotTap::Tap(*best->TapToContinue);
         return true;
     }
     if (const auto* results = Showing<MenuDeath>(menus->m_MenuDeath)) {
@@ -65,6 +72,17 @@ bool BotScreens::Settled(const MissionRankPanel& panel) {
     if (panel.MissionsAnimating || panel.runningBarRoutine || panel.QueuedBarRoutines() > 0) return false;
     for (const MissionTabObject& row : panel.MissionTabs) {
         if (row.IsAnimating) return false;
+    }
+    return true;
+}
+
+bool BotScreens::DeclineQuestion() {
+    const ZKMsgBox* box = ZKMsgBox::Instance();
+    if (box == nullptr || !Looked(LookSeconds)) return true;
+    if (Shown(box->ButtonNo ? engine::Ref<engine::GameObject>(box->ButtonNo->gameObject()) : nullptr)) {
+        BotTap::Tap(*box->ButtonNo);
+    } else if (box->ButtonOk) {
+        BotTap::Tap(*box->ButtonOk);
     }
     return true;
 }

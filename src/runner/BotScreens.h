@@ -28,6 +28,8 @@ public:
 private:
     // True while an advert is up; an interstitial is closed once looked at.
     bool WatchAdvert();
+    // Answers the message box on screen with No, or OK when it asks nothing.
+    bool DeclineQuestion();
     void AnswerOffer(const MenuResurrection& offer);
     void Resume(const MenuPause& pause);
     // The frame's time counts towards the look; true (and the look starts again) once it is over.

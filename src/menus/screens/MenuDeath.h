@@ -84,6 +84,7 @@ public:
     // How long the tally waits for the slide-in, and holds after a new best score.
     static constexpr float kTallyDelay = 0.4f;
     static constexpr float kHighScoreHold = 0.6f;
+    static constexpr float kBrokenBridgeHoldLimit = 3.0f;
 
     // How far the two panels rest from their places while off screen, in their parents' units.
     int Main_Panel_Y_Offset = 30;

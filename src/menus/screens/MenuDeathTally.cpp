@@ -69,7 +69,9 @@ engine::Routine MenuDeath::TallyScores() {
     if (GameData::HitHighscore) {
         GameAudioController::PlayHighScore();
         float held = 0.0f;
-        while (held < kHighScoreHold || NearBrokenBridge()) {
+        // A run that ended by falling off a broken bridge stays beside it, so the wait for the
+        // bridge has an end of its own.
+        while (held < kHighScoreHold || (NearBrokenBridge() && held < kBrokenBridgeHoldLimit)) {
             co_await engine::EndOfFrame{};
             if (Playing()) co_return AbandonTally();
             if (GameData::GameState != GameState::Pause) held += engine::Time::DeltaTime();

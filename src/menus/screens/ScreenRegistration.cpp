@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "menus/NMenuManager.h"
 #include "menus/screens/MenuDeath.h"
+#include "menus/screens/MenuHighScore.h"
 #include "menus/screens/MenuMissionsComplete.h"
 #include "menus/screens/MenuNotEnoughGems.h"
 #include "menus/screens/MenuPause.h"
@@ -32,4 +33,6 @@ void RegisterScreenComponents() {
     RegisterScreen<MenuMissionsComplete>("MenuMissionsComplete");
     RegisterScreen<MenuDeath>("MenuDeath");
     NMenuManager::FindsScreen<MenuDeath>(&NMenuManager::m_MenuDeath);
+    RegisterScreen<MenuHighScore>("MenuHighScore");
+    NMenuManager::FindsScreen<MenuHighScore>(&NMenuManager::m_MenuHighScore);
 }
