@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "foundation/state/GameData.h"
+#include "menus/MenuCardCharacterUnlock.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZKMsgBox.h"
 #include "menus/screens/MenuDeath.h"
@@ -50,6 +51,10 @@ bool BotScreens::Update() {
     }
     if (const MenuMissionsComplete* complete = menus->m_MissionComplete.Get(); complete && complete->IsPanelShowing()) {
         if (Settled(*complete) && Looked(LookSeconds) && complete->ContinueButton) BotTap::Tap(*complete->ContinueButton);
+        return true;
+    }
+    if (const MenuCardCharacterUnlock* card = menus->m_MenuCardCharacterUnlock.Get(); card && card->IsPanelShowing()) {
+        if (Looked(LookSeconds) && card->TapToContinue) BotTap::Tap(*card->TapToContinue);
         return true;
     }
     if (const auto* best = Showing<MenuHighScore>(menus->m_MenuHighScore)) {

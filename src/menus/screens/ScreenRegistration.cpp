@@ -1,6 +1,7 @@
 #include "menus/screens/ScreenRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "menus/MenuCardCharacterUnlock.h"
 #include "menus/NMenuManager.h"
 #include "menus/screens/MenuDeath.h"
 #include "menus/screens/MenuHighScore.h"
@@ -35,4 +36,5 @@ void RegisterScreenComponents() {
     NMenuManager::FindsScreen<MenuDeath>(&NMenuManager::m_MenuDeath);
     RegisterScreen<MenuHighScore>("MenuHighScore");
     NMenuManager::FindsScreen<MenuHighScore>(&NMenuManager::m_MenuHighScore);
+    RegisterScreen<MenuCardCharacterUnlock>("MenuCardCharacterUnlock");
 }

@@ -145,6 +145,19 @@ TEST_F(ResultsTest, ANewBestScoreHoldsOutsidePauseAndWhileABrokenBridgeIsNear) {
     EXPECT_NE(Text(results->DistanceValue), "0m");
 }
 
+TEST_F(ResultsTest, ARunThatEndedBesideABrokenBridgeStillCountsItsDistance) {
+    GameData::HitHighscore = true;
+    RunEndedWith(100, 50, 0);
+    Cell(0)->CellType = enCellType::Broken_Bridge;  // where the runner fell
+    GameData::PlayerCurrentCell = Cell(0);
+    Open();
+    ASSERT_GE(FramesUntil([&] { return Text(results->ScoreValue) == "100"; }), 0);
+    Run(MenuDeath::kBrokenBridgeHoldLimit - 0.1f);
+    EXPECT_EQ(Text(results->DistanceValue), "0m");
+    EXPECT_GE(FramesUntil([&] { return !results->IsTallying(); }, 60), 0);
+    EXPECT_EQ(Text(results->DistanceValue), "50m");
+}
+
 TEST_F(ResultsTest, ShowingAgainInTheSameRunWritesTheFinalNumbersAtOnceWithoutTheAdvert) {
     RunEndedWith(1234.6f, 5678, 90);
     Open();
