@@ -226,10 +226,7 @@ void MenuDeath::LocalLeaderboardsTabOnClick() {
 }
 
 void MenuDeath::FinishMission(int abc) {
-    if (abc < 0 || abc >= static_cast<int>(MissionTabs.size())) return;
-    Mission* mission = MissionSkip::SlotMission(abc);
-    if (mission == nullptr || MissionTabs[static_cast<std::size_t>(abc)].IsAnimating) return;
-    SkipMission(*mission, abc);
+    if (Mission* mission = MissionSkip::SkippableSlot(MissionTabs, abc)) SkipMission(*mission, abc);
 }
 
 void MenuDeath::SkipMission(Mission& mission, int abc) {

@@ -207,10 +207,7 @@ engine::Routine MissionRankPanel::ScaleUpDown(engine::Ref<engine::GameObject> ob
 Mission* MissionRankPanel::SlotMission(int abc) { return MissionSkip::SlotMission(abc); }
 
 void MissionRankPanel::FinishMission(int abc) {
-    if (abc < 0 || abc >= static_cast<int>(MissionTabs.size())) return;
-    Mission* mission = SlotMission(abc);
-    if (mission == nullptr || MissionTabs[static_cast<std::size_t>(abc)].IsAnimating) return;
-    SkipMission(*mission, abc);
+    if (Mission* mission = MissionSkip::SkippableSlot(MissionTabs, abc)) SkipMission(*mission, abc);
 }
 
 void MissionRankPanel::SkipMission(Mission& missionToSkip, int abc) {

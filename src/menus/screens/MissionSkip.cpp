@@ -21,6 +21,11 @@ Mission* MissionSkip::SlotMission(int abc) {
     return table[static_cast<std::size_t>(index)];
 }
 
+Mission* MissionSkip::SkippableSlot(const std::vector<MissionTabObject>& tabs, int abc) {
+    if (abc < 0 || abc >= static_cast<int>(tabs.size()) || tabs[static_cast<std::size_t>(abc)].IsAnimating) return nullptr;
+    return SlotMission(abc);
+}
+
 int MissionSkip::Price(const Mission& mission) { return mission.Stars() * GameConstants::PricePerMissionStar; }
 
 void MissionSkip::Ask(Mission& mission, ZKIconType icon, const engine::Ref<engine::Component>& owner,

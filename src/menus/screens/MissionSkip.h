@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -15,6 +16,9 @@ public:
     // The mission in slot 0, 1 or 2 (A, B, C); none when the slot's index is off the table.
     static Mission* SlotMission(int abc);
     static int Price(const Mission& mission);
+    // The mission of the row a skip was tapped on; none for a slot without a row or mission, or
+    // while the row plays its completion.
+    static Mission* SkippableSlot(const std::vector<MissionTabObject>& tabs, int abc);
 
     // Asks whether to skip the mission for its price, unless it is at its goal or a message
     // box is on screen. onYes runs on a yes only while owner lives and the run's wallet still
