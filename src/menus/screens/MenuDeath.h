@@ -160,6 +160,7 @@ private:
     // Ends the tally where it stands and writes the final numbers.
     void CutTallyShort();
     void AbandonTally();
+    bool TallyCutOff() const;
 
     MenuDeathAdverts adverts_;
     engine::RoutineHandle tally_;

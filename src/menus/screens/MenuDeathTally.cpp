@@ -63,7 +63,7 @@ engine::Routine MenuDeath::TallyScores() {
         Write(ScoreValue, s);
         if (s >= S) break;
         co_await engine::EndOfFrame{};
-        if (Playing()) co_return AbandonTally();
+        if (TallyCutOff()) co_return AbandonTally();
     }
     GameAudioController::StopScoreTally();
     if (GameData::HitHighscore) {
@@ -73,7 +73,7 @@ engine::Routine MenuDeath::TallyScores() {
         // bridge has an end of its own.
         while (held < kHighScoreHold || (NearBrokenBridge() && held < kBrokenBridgeHoldLimit)) {
             co_await engine::EndOfFrame{};
-            if (Playing()) co_return AbandonTally();
+            if (TallyCutOff()) co_return AbandonTally();
             if (GameData::GameState != GameState::Pause) held += engine::Time::DeltaTime();
         }
     } else {
@@ -87,7 +87,7 @@ engine::Routine MenuDeath::TallyScores() {
         Write(DistanceValue, d, 'm');
         if (d >= D) break;
         co_await engine::EndOfFrame{};
-        if (Playing()) co_return AbandonTally();
+        if (TallyCutOff()) co_return AbandonTally();
     }
 
     const long long C = std::max(0, GameData::CoinsCollectedOnRun);
@@ -99,7 +99,7 @@ engine::Routine MenuDeath::TallyScores() {
         WriteTotals(GameData::localCoinsToSpend + c - C, shownGems_);
         if (c >= C) break;
         co_await engine::EndOfFrame{};
-        if (Playing()) co_return AbandonTally();
+        if (TallyCutOff()) co_return AbandonTally();
     }
     GameAudioController::StopScoreTally();
     GameAudioController::PlayScoreTallyEnd();
@@ -107,8 +107,11 @@ engine::Routine MenuDeath::TallyScores() {
     tallying_ = false;
 }
 
+bool MenuDeath::TallyCutOff() const { return Playing() || !IsPanelShowing(); }
+
 void MenuDeath::AbandonTally() {
-    // A run started under the count: this run stays untallied and its sound stops.
+    // A run started under the count, or the screen was left: this run stays untallied and the
+    // count's sound stops with it.
     GameAudioController::StopScoreTally();
     tallying_ = false;
 }

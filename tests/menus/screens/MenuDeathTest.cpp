@@ -158,6 +158,24 @@ TEST_F(ResultsTest, ARunThatEndedBesideABrokenBridgeStillCountsItsDistance) {
     EXPECT_EQ(Text(results->DistanceValue), "50m");
 }
 
+TEST_F(ResultsTest, LeavingDuringTheCountStopsItAndTheNextShowCountsAgain) {
+    GameData::HitHighscore = true;
+    RunEndedWith(100, 50, 7);
+    Open();
+    ASSERT_GE(FramesUntil([&] { return Text(results->ScoreValue) == "100"; }), 0);
+    IMenu* over = engine::GameObject::Create("Over")->AddComponent<IMenu>();
+    over->Panel = engine::GameObject::Create("Over Panel", over->transform());
+    menus->PushMenu(over);  // any screen over the results, such as the shop, hides them
+    Run(2.0f);
+    EXPECT_FALSE(results->IsTallying());
+    EXPECT_EQ(Text(results->DistanceValue), "0m") << "nothing counts behind another screen";
+    EXPECT_FALSE(GameData::HasSeenDeathScreenThisRun);
+    menus->PopMenu();
+    EXPECT_TRUE(results->IsTallying());
+    ASSERT_GE(FramesUntil([&] { return !results->IsTallying(); }), 0);
+    EXPECT_EQ(Text(results->CoinsValue), "7");
+}
+
 TEST_F(ResultsTest, ShowingAgainInTheSameRunWritesTheFinalNumbersAtOnceWithoutTheAdvert) {
     RunEndedWith(1234.6f, 5678, 90);
     Open();
