@@ -12,8 +12,11 @@ void MenuDeath::ProcessAds() {
 engine::Routine MenuDeath::ShowPreAd() {
     preAdShowing_ = true;
     SetActive(preAd, true);
+    // The models draw over the screens, so they step aside while the advert covers the screen.
+    SetActive(m_PlayerObject, false);
     co_await engine::WaitSeconds{MenuDeathAdverts::kPreAdvertSeconds};
     SetActive(preAd, false);
+    SetActive(m_PlayerObject, true);
     preAdShowing_ = false;
     // Only the count is cut short: a slide-out under way still runs its action, so the
     // buttons it holds back come back with the next screen.

@@ -288,8 +288,11 @@ TEST_F(ResultsTest, TheEndOfThePreAdvertCutsOnlyTheTallyShort) {
     RunEndedWith(12345, 850, 120);
     Cell(1)->CellType = enCellType::Broken_Bridge;  // the high-score hold lasts
     GameData::PlayerCurrentCell = Cell(0);
+    if (!ZIZCharaceBikeManager::Instance) engine::GameObject::Create("Models")->AddComponent<ZIZCharaceBikeManager>();
     Open();
     ASSERT_TRUE(results->IsShowingPreAd());
+    ASSERT_NE(results->m_PlayerObject.Get(), nullptr);
+    EXPECT_FALSE(results->m_PlayerObject->ActiveSelf()) << "the model steps aside for the advert";
     Run(MenuDeathAdverts::kPreAdvertSeconds - 0.2f);
     ASSERT_TRUE(results->IsTallying());
     results->HomeButtonOnClick();  // its slide-out spans the advert's end
@@ -299,6 +302,7 @@ TEST_F(ResultsTest, TheEndOfThePreAdvertCutsOnlyTheTallyShort) {
     EXPECT_EQ(Text(results->DistanceValue), "850m");
     EXPECT_EQ(Text(results->CoinsValue), "120");
     EXPECT_FALSE(GameData::HasSeenDeathScreenThisRun) << "the next show counts again";
+    EXPECT_TRUE(results->m_PlayerObject->ActiveSelf());
     EXPECT_FALSE(results->m_Animating);
     EXPECT_EQ(GameData::GameState, GameState::MainMenu) << "the slide-out ran its action";
 }

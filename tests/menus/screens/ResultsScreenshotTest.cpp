@@ -9,6 +9,7 @@
 #include "foundation/state/GameData.h"
 #include "menus/NMenuManager.h"
 #include "menus/screens/MenuDeath.h"
+#include "services/ZKConsentForm.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -51,6 +52,31 @@ TEST_P(ResultsScreenshotTest, TheScreenShowsTheRunAndItsRunner) {
     // The light results panel fills the upper middle of the window.
     const glm::vec4 panel = frame->GetPixel(frame->Width() / 2 + 60, frame->Height() * 3 / 4);
     EXPECT_GT(panel.r + panel.g + panel.b, 2.0f);
+}
+
+TEST_P(ResultsScreenshotTest, ThePreAdvertCoversTheResults) {
+    engine::SceneManager::LoadSceneNow("main");
+    Frames(2);
+    NMenuManager* menus = NMenuManager::Manager.Get();
+    ASSERT_NE(menus, nullptr);
+    auto* results = dynamic_cast<MenuDeath*>(menus->m_MenuDeath.Get());
+    ASSERT_NE(results, nullptr);
+    ZKConsentForm::downloadedEEALocation = true;
+    ZKConsentForm::isInEEAOrUnknown = false;
+    GameData::GameState = GameState::Death;
+    GameData::JustRun = true;
+    menus->OnDeathMenuShow(false);
+    Frames(60);
+    ASSERT_TRUE(results->IsShowingPreAd());
+    auto frame = engine::RenderSystem::CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    if (const char* dir = std::getenv("VELLORA_SCREENSHOT_DIR")) {
+        frame->SavePng(std::string(dir) + "/results-pre-advert-" + std::to_string(GetParam().x) + "x" +
+                       std::to_string(GetParam().y) + ".png");
+    }
+    // The dark cover hides the light panel.
+    const glm::vec4 panel = frame->GetPixel(frame->Width() / 2 + 60, frame->Height() * 3 / 4);
+    EXPECT_LT(panel.r + panel.g + panel.b, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ResultsScreenshotTest, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1920, 1080)),
