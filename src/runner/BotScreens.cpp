@@ -1,5 +1,6 @@
 #include "runner/BotScreens.h"
 
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
@@ -10,6 +11,7 @@
 #include "menus/screens/MenuDeath.h"
 #include "menus/screens/MenuHighScore.h"
 #include "menus/screens/MenuMissionsComplete.h"
+#include "menus/screens/MenuMysteryCard.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
 #include "runner/BotTap.h"
@@ -38,9 +40,7 @@ bool BotScreens::Looked(float seconds) {
 bool BotScreens::Update() {
     const NMenuManager* menus = NMenuManager::Manager.Get();
     if (menus == nullptr || BotTap::Pending()) return false;
-    if (WatchAdvert()) return true;
-    // A question over the screens after a run (the rating request after a few runs) is declined.
-    if (GameData::GameState == GameState::Death && ZKMsgBox::IsShowingDialog()) return DeclineQuestion();
+    if (WatchAdvert() || TurnDownMessage()) return true;
     if (const auto* offer = Showing<MenuResurrection>(menus->m_MenuResurrection)) {
         if (!offer->IsAnimating() && Looked(LookSeconds)) AnswerOffer(*offer);
         return true;
@@ -55,6 +55,10 @@ bool BotScreens::Update() {
     }
     if (const MenuCardCharacterUnlock* card = menus->m_MenuCardCharacterUnlock.Get(); card && card->IsPanelShowing()) {
         if (Looked(LookSeconds) && card->TapToContinue) BotTap::Tap(*card->TapToContinue);
+        return true;
+    }
+    if (const auto* cards = Showing<MenuMysteryCard>(menus->m_MenuMysteryCard)) {
+        if (Looked(LookSeconds)) OpenCard(*cards);
         return true;
     }
     if (const auto* best = Showing<MenuHighScore>(menus->m_MenuHighScore)) {
@@ -73,21 +77,19 @@ bool BotScreens::Update() {
     return false;
 }
 
+void BotScreens::OpenCard(const MenuMysteryCard& cards) {
+    // The middle card once the deal is over, then on once the prize has been shown.
+    if (cards.canClick && cards.CardButton1) {
+        BotTap::Tap(*cards.CardButton1);
+    } else if (!cards.isAnimating && cards.TapToContinue && cards.TapToContinue->gameObject()->ActiveSelf()) {
+        BotTap::Tap(*cards.TapToContinue);
+    }
+}
+
 bool BotScreens::Settled(const MissionRankPanel& panel) {
     if (panel.MissionsAnimating || panel.runningBarRoutine || panel.QueuedBarRoutines() > 0) return false;
     for (const MissionTabObject& row : panel.MissionTabs) {
         if (row.IsAnimating) return false;
-    }
-    return true;
-}
-
-bool BotScreens::DeclineQuestion() {
-    const ZKMsgBox* box = ZKMsgBox::Instance();
-    if (box == nullptr || !Looked(LookSeconds)) return true;
-    if (Shown(box->ButtonNo ? engine::Ref<engine::GameObject>(box->ButtonNo->gameObject()) : nullptr)) {
-        BotTap::Tap(*box->ButtonNo);
-    } else if (box->ButtonOk) {
-        BotTap::Tap(*box->ButtonOk);
     }
     return true;
 }
@@ -98,6 +100,18 @@ bool BotScreens::WatchAdvert() {
     if (advert->kind != AdKind::Interstitial || !Looked(LookSeconds)) return true;
     const AdStandInPanel* panel = engine::FindObjectOfType<AdStandInPanel>();
     if (panel != nullptr && panel->interstitialClose) BotTap::Tap(*panel->interstitialClose);
+    return true;
+}
+
+bool BotScreens::TurnDownMessage() {
+    const ZKMsgBox* box = ZKMsgBox::Instance();
+    if (box == nullptr || !ZKMsgBox::IsShowingDialog() || !box->CurrentMessage()) return false;
+    if (!Looked(LookSeconds)) return true;
+    const bool no = ZKMsgBox::Refusal(box->CurrentMessage()->MsgType) == ZKMsgBoxResponse::NO;
+    const engine::UIButton* refusing[] = {no ? box->ButtonNo.Get() : box->ButtonOk.Get(), no ? nullptr : box->ButtonQuit.Get()};
+    for (const engine::UIButton* button : refusing) {
+        if (button != nullptr && BotTap::Tap(*button)) break;
+    }
     return true;
 }
 

@@ -34,13 +34,7 @@ void MenuMissionsComplete::Start() {
 
 void MenuMissionsComplete::SetBarExternal() {
     SetMultiplierText(Mission::CurrentRank);
-    const int needed = Mission::Ranks()[static_cast<std::size_t>(Mission::CurrentRank)].StarsInLevel;
-    if (engine::UISprite* bar = XPBarFill.Get()) {
-        glm::vec3 scale = bar->transform()->LocalScale();
-        // A rank that needs no stars draws an empty bar rather than dividing by zero.
-        scale.x = needed > 0 ? static_cast<float>(Mission::StarsInRank) / static_cast<float>(needed) * XP_BAR_MAX_FILL : 0.0f;
-        bar->transform()->SetLocalScale(scale);
-    }
+    SetBarToRankState();
 }
 
 void MenuMissionsComplete::Show() {
@@ -112,6 +106,9 @@ void MenuMissionsComplete::OnBackButtonPressed() {
         } else {
             menus->OnDeathMenuShow(false);
         }
+        // A scene without the screen asked for leaves nothing to show: the run's end goes back
+        // to the menus, as it does when a run ends with no end screen.
+        if (menus->TopMenu() == nullptr) menus->EndGame();
     }));
 }
 

@@ -114,6 +114,12 @@ void MissionRankPanel::StartBarRoutine(int stars, int missionCurrentStars, int c
     StartRoutine(UpdateProgressBar(stars, missionCurrentStars, currentRank));
 }
 
+void MissionRankPanel::SetBarToRankState() {
+    const int needed = RankAt(Mission::CurrentRank).StarsInLevel;
+    // A rank that needs no stars draws an empty bar rather than dividing by zero.
+    SetXScale(needed > 0 ? static_cast<float>(Mission::StarsInRank) / static_cast<float>(needed) * XP_BAR_MAX_FILL : 0.0f);
+}
+
 void MissionRankPanel::SetXScale(float x) {
     if (engine::UISprite* bar = XPBarFill.Get()) {
         glm::vec3 scale = bar->transform()->LocalScale();

@@ -86,6 +86,8 @@ protected:
     virtual void OnBarRoutineEnd() {}
 
     void UpdateMissionTab(int abc);
+    // The bar at the fill of the current rank state, without animation.
+    void SetBarToRankState();
 
 private:
     struct QueuedBar {

@@ -3,9 +3,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "menus/MenuCardCharacterUnlock.h"
 #include "menus/NMenuManager.h"
+#include "menus/screens/MenuDailyTask.h"
 #include "menus/screens/MenuDeath.h"
 #include "menus/screens/MenuHighScore.h"
+#include "menus/screens/MenuMissions.h"
 #include "menus/screens/MenuMissionsComplete.h"
+#include "menus/screens/MenuMysteryCard.h"
+#include "menus/screens/MenuMysteryCardPopup.h"
 #include "menus/screens/MenuNotEnoughGems.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
@@ -37,4 +41,12 @@ void RegisterScreenComponents() {
     RegisterScreen<MenuHighScore>("MenuHighScore");
     NMenuManager::FindsScreen<MenuHighScore>(&NMenuManager::m_MenuHighScore);
     RegisterScreen<MenuCardCharacterUnlock>("MenuCardCharacterUnlock");
+    RegisterScreen<MenuMissions>("MenuMissions");
+    NMenuManager::FindsScreen<MenuMissions>(&NMenuManager::m_MenuMissions);
+    RegisterScreen<MenuDailyTask>("MenuDailyTask");
+    NMenuManager::FindsScreen<MenuDailyTask>(&NMenuManager::m_MenuDailyTask);
+    RegisterScreen<MenuMysteryCard>("MenuMysteryCard");
+    NMenuManager::FindsScreen<MenuMysteryCard>(&NMenuManager::m_MenuMysteryCard);
+    RegisterScreen<MenuMysteryCardPopup>("MenuMysteryCardPopup");
+    NMenuManager::FindsScreen<MenuMysteryCardPopup>(&NMenuManager::m_MenuMysteryCardPopup);
 }
