@@ -10,6 +10,7 @@
 #include "menus/widgets/AutoScroll.h"
 #include "menus/widgets/ButtonEventHandler.h"
 #include "menus/widgets/FlashSprite.h"
+#include "menus/widgets/MenuModelCamera.h"
 #include "menus/widgets/TweenSpriteAlpha.h"
 
 void RegisterMenuComponents() {
@@ -57,6 +58,7 @@ void RegisterMenuComponents() {
     registry.Register<ButtonEventHandler>("ButtonEventHandler");
     registry.Register<CutsceneAnimationObject>("CutsceneAnimationObject");
     registry.Register<MissionBadges>("MissionBadges");
+    registry.Register<MenuModelCamera>("MenuModelCamera");
     RegisterScreenComponents();
     RegisterHudComponents();
 }

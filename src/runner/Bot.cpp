@@ -51,6 +51,15 @@ float TimeToWall(const BotSight::Lane& lane, float speed) {
 
 void Bot::Update() {
     GamePlayer* player = GamePlayer::m_GamePlayer.Get();
+    if (GameData::GameState == GameState::Death) {
+        // The run is over; the screens after it lead to the menu or straight into the next run.
+        if (BotReport::RunUnderWay()) {
+            BotReport::Finish();
+            screens_.NewRun();
+        }
+        screens_.Update();
+        return;
+    }
     if (!InRunState(GameData::GameState)) {
         BotReport::Finish();
         InMenus();
@@ -62,7 +71,8 @@ void Bot::Update() {
 }
 
 void Bot::NoteRunUnderWay() {
-    if (!InRunState(GameData::GameState)) return;
+    // A run that reached its end screens has been counted already.
+    if (!InRunState(GameData::GameState) || GameData::GameState == GameState::Death) return;
     BotReport::Track({static_cast<long long>(GameData::ScoreThisRun), GameData::CoinsCollectedOnRun,
                       GameData::DistanceThisRun});
 }

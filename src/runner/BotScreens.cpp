@@ -5,8 +5,11 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "foundation/state/GameData.h"
+#include "menus/MenuCardCharacterUnlock.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZKMsgBox.h"
+#include "menus/screens/MenuDeath.h"
+#include "menus/screens/MenuHighScore.h"
 #include "menus/screens/MenuMissionsComplete.h"
 #include "menus/screens/MenuMysteryCard.h"
 #include "menus/screens/MenuPause.h"
@@ -50,8 +53,24 @@ bool BotScreens::Update() {
         if (Settled(*complete) && Looked(LookSeconds) && complete->ContinueButton) BotTap::Tap(*complete->ContinueButton);
         return true;
     }
+    if (const MenuCardCharacterUnlock* card = menus->m_MenuCardCharacterUnlock.Get(); card && card->IsPanelShowing()) {
+        if (Looked(LookSeconds) && card->TapToContinue) BotTap::Tap(*card->TapToContinue);
+        return true;
+    }
     if (const auto* cards = Showing<MenuMysteryCard>(menus->m_MenuMysteryCard)) {
         if (Looked(LookSeconds)) OpenCard(*cards);
+        return true;
+    }
+    if (const auto* best = Showing<MenuHighScore>(menus->m_MenuHighScore)) {
+        if (Looked(LookSeconds) && best->TapToContinue) BotTap::Tap(*best->TapToContinue);
+        return true;
+    }
+    if (const auto* results = Showing<MenuDeath>(menus->m_MenuDeath)) {
+        // Another run, once the count and any advert over the screen are done.
+        const bool settled = !results->m_Animating && !results->IsTallying() && !results->IsShowingPreAd();
+        if (settled && !ZKMsgBox::IsShowingDialog() && Looked(LookSeconds) && results->PlayButton) {
+            BotTap::Tap(*results->PlayButton);
+        }
         return true;
     }
     looked_ = 0.0f;

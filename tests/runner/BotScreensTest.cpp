@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "menus/screens/MenuDeath.h"
+#include "menus/screens/MenuHighScore.h"
 #include "menus/screens/ScreenFixture.h"
 #include "menus/ZKMsgBox.h"
 #include "runner/Bot.h"
@@ -45,6 +47,32 @@ TEST_F(BotScreensTest, BuysOneRevivalARunThenDeclinesByTappingTheClock) {
     EXPECT_FALSE(offer->IsShowing());
     EXPECT_TRUE(RunEnded());
     EXPECT_EQ(PlayerData::Gems(), 9) << "the second revival was not bought";
+}
+
+TEST_F(BotScreensTest, TapsThroughTheScreensAfterARunIntoTheNextRunPayingForNothing) {
+    auto* best = Screen<MenuHighScore>("Menus/MenuHighScore");
+    auto* results = Screen<MenuDeath>("Menus/MenuDeath");
+    menus->m_MenuHighScore = best;
+    menus->m_MenuDeath = results;
+    Frames(1);
+    const int coins = 1000000;  // enough for any skip
+    PlayerData::SetCoins(coins);
+    GameData::SetCoinsToSpend(coins);
+    Wallet(0);  // no gems: the revival offer is declined
+    GameData::ScoreThisRun = 500.0f;
+    Crash();
+    bool sawBest = false;
+    bool sawResults = false;
+    for (int i = 0; i < 1800 && !(sawResults && GameData::GameState == GameState::Playing); ++i) {
+        Frames(1);
+        sawBest = sawBest || best->IsPanelShowing();
+        sawResults = sawResults || results->IsPanelShowing();
+    }
+    EXPECT_TRUE(sawBest) << "the run beat the best score";
+    EXPECT_TRUE(sawResults);
+    EXPECT_EQ(GameData::GameState, GameState::Playing) << "the results' play button started the next run";
+    EXPECT_EQ(menus->TopMenu(), hud);
+    EXPECT_EQ(PlayerData::Coins(), coins) << "no skip was bought";
 }
 
 TEST_F(BotScreensTest, ResumesFromThePauseScreenWithItsButton) {

@@ -36,7 +36,8 @@ Camera::Camera(const Camera& o)
       rect_(o.rect_),
       cullingMask_(o.cullingMask_),
       sortMode_(o.sortMode_),
-      enabled_(o.enabled_) {}
+      enabled_(o.enabled_),
+      drawsFog_(o.drawsFog_) {}
 
 Camera::~Camera() { Unregister(); }
 

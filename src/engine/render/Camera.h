@@ -81,6 +81,10 @@ public:
     std::uint32_t CullingMask() const { return cullingMask_; }
     void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ >> layer) & 1u; }
+    // Whether the scene's fog applies to what this camera draws; a camera that frames a few
+    // objects from far off (models on a screen) draws them clear.
+    bool DrawsFog() const { return drawsFog_; }
+    void SetDrawsFog(bool on) { drawsFog_ = on; }
 
     TransparencySortMode GetTransparencySortMode() const { return sortMode_; }
     void SetTransparencySortMode(TransparencySortMode mode) { sortMode_ = mode; }
@@ -127,6 +131,7 @@ private:
     std::uint32_t cullingMask_ = 0xFFFFFFFFu;
     TransparencySortMode sortMode_ = TransparencySortMode::Default;
     bool enabled_ = true;
+    bool drawsFog_ = true;
     // Place among the active ones of its kind, -1 when not among them.
     int activePlace_ = -1;
 };

@@ -88,7 +88,8 @@ void RegisterCamera() {
         .Setter("backgroundColor", &Camera::SetBackgroundColor)
         .Setter("viewport", &Camera::SetViewportRect)
         .Setter("cullingMask", &Camera::SetCullingMaskField)
-        .Setter("layers", &Camera::SetLayersField);
+        .Setter("layers", &Camera::SetLayersField)
+        .Setter("fog", &Camera::SetDrawsFog);
 }
 
 void RegisterMeshRenderer() {

@@ -12,7 +12,6 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/audio/GameAudioController.h"
 #include "foundation/persistence/PlayerData.h"
-#include "foundation/state/GameConstants.h"
 #include "foundation/state/GameData.h"
 #include "foundation/util/ZKUtility.h"
 #include "menus/NMenuManager.h"
@@ -23,6 +22,7 @@
 #include "runner/GamePlayer.h"
 #include "world/csKorrin.h"
 #include "menus/screens/DailyWordText.h"
+#include "menus/screens/MissionSkip.h"
 #include "menus/screens/ScreenParts.h"
 
 using screenparts::SetActive;
@@ -153,59 +153,33 @@ void MenuPause::MainMenuButtonOnClick() {
 }
 
 void MenuPause::FinishMission(int abc) {
-    if (abc < 0 || abc >= static_cast<int>(MissionTabs.size())) return;
-    Mission* mission = SlotMission(abc);
-    if (mission == nullptr || MissionTabs[static_cast<std::size_t>(abc)].IsAnimating) return;
-    SkipMission(*mission, abc);
+    if (Mission* mission = MissionSkip::SkippableSlot(MissionTabs, abc)) SkipMission(*mission, abc);
 }
 
-Mission* MenuPause::SlotMission(int abc) {
-    const int slots[] = {Mission::CurrentMissionA, Mission::CurrentMissionB, Mission::CurrentMissionC};
-    if (abc < 0 || abc > 2) return nullptr;
-    const int index = slots[abc];
-    const auto& table = Mission::OneStarMissions();
-    if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;
-    return table[static_cast<std::size_t>(index)];
-}
+Mission* MenuPause::SlotMission(int abc) { return MissionSkip::SlotMission(abc); }
 
 void MenuPause::SkipMission(Mission& mission, int abc) {
-    if (mission.Progress() >= static_cast<float>(mission.Goal()) || ZKMsgBox::IsShowingDialog()) return;
-    const int price = mission.Stars() * GameConstants::PricePerMissionStar;
     engine::Ref<MenuPause> self(this);
     Mission* target = &mission;
-    ZKMsgBox::Show("Are You Sure? ", "Are you sure you want to skip this mission for " + std::to_string(price) + " Coins?",
-                   ZKMsgBoxType::YES_NO,
-                   [self, target, abc, price](ZKMsgBoxResponse response) {
-                       MenuPause* pause = self.Get();
-                       if (response != ZKMsgBoxResponse::YES || pause == nullptr) return;
-                       if (GameData::localCoinsToSpend >= price) pause->SkipMissionAfterPopup(*target, abc);
-                   },
-                   ZKIconType::NONE);
+    MissionSkip::Ask(mission, ZKIconType::NONE, engine::Ref<engine::Component>(this), [self, target, abc] {
+        if (MenuPause* pause = self.Get()) pause->SkipMissionAfterPopup(*target, abc);
+    });
 }
 
 void MenuPause::SkipMissionAfterPopup(Mission& mission, int abc) {
-    NMenuManager* menus = NMenuManager::Manager.Get();
-    const int price = mission.Stars() * GameConstants::PricePerMissionStar;
-    if (menus == nullptr || menus->CanSpendAmountAndPurchase(price) != NMenuManager::PurchaseResult::HAS_ENOUGH_GOLD) return;
     // A bought skip does not bring up the missions screen at the end of the run on its own.
     const bool completedBefore = Mission::CompletedAMission;
-    mission.Skip = true;
-    mission.SetProgress(static_cast<float>(mission.Goal()));
+    if (!MissionSkip::Pay(mission)) return;
     if (!completedBefore) Mission::CompletedAMission = false;
     UpdateMissionTab(abc);
     PlayerData::SaveAll();
-    if (MenuMissionsComplete* complete = menus->m_MissionComplete.Get()) complete->SetBarExternal();
+    NMenuManager* menus = NMenuManager::Manager.Get();
+    if (MenuMissionsComplete* complete = menus ? menus->m_MissionComplete.Get() : nullptr) complete->SetBarExternal();
 }
 
 void MenuPause::UpdateMissionTab(int abc) {
     if (abc < 0 || abc >= static_cast<int>(MissionTabs.size())) return;
-    Mission* mission = SlotMission(abc);
-    if (mission == nullptr) return;
-    MissionTabObject& tab = MissionTabs[static_cast<std::size_t>(abc)];
-    tab.UpdateWithMission(*mission, true);
-    if (mission->Progress() < static_cast<float>(mission->Goal())) return;
-    Mission::UpdateCurrentMissionSet();
-    if (Mission* next = SlotMission(abc)) tab.AnimateComplete(*next);
+    MissionSkip::UpdateRow(MissionTabs[static_cast<std::size_t>(abc)], abc);
 }
 
 void MenuPause::UpdateAllMissionTabs() {

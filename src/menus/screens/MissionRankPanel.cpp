@@ -10,12 +10,12 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "foundation/persistence/PlayerData.h"
-#include "foundation/state/GameConstants.h"
 #include "foundation/state/GameData.h"
 #include "foundation/util/ZKUtility.h"
 #include "menus/MissionBadges.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZKMsgBox.h"
+#include "menus/screens/MissionSkip.h"
 #include "menus/screens/ScreenParts.h"
 #include "progression/Mission.h"
 
@@ -210,47 +210,25 @@ engine::Routine MissionRankPanel::ScaleUpDown(engine::Ref<engine::GameObject> ob
     }
 }
 
-Mission* MissionRankPanel::SlotMission(int abc) {
-    const int slots[] = {Mission::CurrentMissionA, Mission::CurrentMissionB, Mission::CurrentMissionC};
-    if (abc < 0 || abc > 2) return nullptr;
-    const int index = slots[abc];
-    const auto& table = Mission::OneStarMissions();
-    if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;
-    return table[static_cast<std::size_t>(index)];
-}
+Mission* MissionRankPanel::SlotMission(int abc) { return MissionSkip::SlotMission(abc); }
 
 void MissionRankPanel::FinishMission(int abc) {
-    if (abc < 0 || abc >= static_cast<int>(MissionTabs.size())) return;
-    Mission* mission = SlotMission(abc);
-    if (mission == nullptr || MissionTabs[static_cast<std::size_t>(abc)].IsAnimating) return;
-    SkipMission(*mission, abc);
+    if (Mission* mission = MissionSkip::SkippableSlot(MissionTabs, abc)) SkipMission(*mission, abc);
 }
 
 void MissionRankPanel::SkipMission(Mission& missionToSkip, int abc) {
-    if (missionToSkip.Progress() >= static_cast<float>(missionToSkip.Goal()) || ZKMsgBox::IsShowingDialog()) return;
-    const int price = missionToSkip.Stars() * GameConstants::PricePerMissionStar;
     engine::Ref<MissionRankPanel> self(this);
     Mission* target = &missionToSkip;
-    ZKMsgBox::Show("Are You Sure? ", "Are you sure you want to skip this mission for " + std::to_string(price) + " Coins?",
-                   ZKMsgBoxType::YES_NO,
-                   [self, target, abc, price](ZKMsgBoxResponse response) {
-                       MissionRankPanel* panel = self.Get();
-                       if (response != ZKMsgBoxResponse::YES || panel == nullptr) return;
-                       // The balance is read when the answer comes: a video may have paid in meanwhile.
-                       if (GameData::localCoinsToSpend >= price) panel->SkipMissionAfterPopup(*target, abc);
-                   },
-                   ZKIconType::NONE);
+    MissionSkip::Ask(missionToSkip, ZKIconType::NONE, engine::Ref<engine::Component>(this), [self, target, abc] {
+        if (MissionRankPanel* panel = self.Get()) panel->SkipMissionAfterPopup(*target, abc);
+    });
 }
 
 void MissionRankPanel::SkipMissionAfterPopup(Mission& missionToSkip, int abc) {
-    NMenuManager* menus = NMenuManager::Manager.Get();
-    const int price = missionToSkip.Stars() * GameConstants::PricePerMissionStar;
-    if (menus == nullptr || menus->CanSpendAmountAndPurchase(price) != NMenuManager::PurchaseResult::HAS_ENOUGH_GOLD) return;
-    if (RefreshesWalletOnSkip()) UpdateCoinGem();
     const int starsBefore = Mission::StarsInRank;
     const int rankBefore = Mission::CurrentRank;
-    missionToSkip.Skip = true;
-    missionToSkip.SetProgress(static_cast<float>(missionToSkip.Goal()));
+    if (!MissionSkip::Pay(missionToSkip)) return;
+    if (RefreshesWalletOnSkip()) UpdateCoinGem();
     StartBarRoutine(missionToSkip.Stars(), starsBefore, rankBefore);
     UpdateMissionTab(abc == 1 ? 1 : abc != 0 ? 2 : 0);
     PlayerData::SaveAll();
@@ -258,13 +236,7 @@ void MissionRankPanel::SkipMissionAfterPopup(Mission& missionToSkip, int abc) {
 
 void MissionRankPanel::UpdateMissionTab(int abc) {
     if (abc < 0 || abc >= static_cast<int>(MissionTabs.size())) return;
-    Mission* mission = SlotMission(abc);
-    if (mission == nullptr) return;
-    MissionTabObject& tab = MissionTabs[static_cast<std::size_t>(abc)];
-    tab.UpdateWithMission(*mission, true);
-    if (mission->Progress() < static_cast<float>(mission->Goal())) return;
-    Mission::UpdateCurrentMissionSet();
-    if (Mission* next = SlotMission(abc)) tab.AnimateComplete(*next);
+    MissionSkip::UpdateRow(MissionTabs[static_cast<std::size_t>(abc)], abc);
 }
 
 void MissionRankPanel::CoinsOnClick() {

@@ -1,10 +1,13 @@
 #include "menus/screens/ScreenRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "menus/MenuCardCharacterUnlock.h"
 #include "menus/MenuMain.h"
 #include "menus/NMenuManager.h"
 #include "menus/screens/MenuCharacterSelect.h"
 #include "menus/screens/MenuDailyTask.h"
+#include "menus/screens/MenuDeath.h"
+#include "menus/screens/MenuHighScore.h"
 #include "menus/screens/MenuMain2.h"
 #include "menus/screens/MenuMissions.h"
 #include "menus/screens/MenuMissionsComplete.h"
@@ -43,6 +46,11 @@ void RegisterScreenComponents() {
     RegisterScreen<MenuCharacterSelect>("MenuCharacterSelect");
     RegisterScreen<MenuShop>("MenuShop");
     RegisterScreen<MenuMissionsComplete>("MenuMissionsComplete");
+    RegisterScreen<MenuDeath>("MenuDeath");
+    NMenuManager::FindsScreen<MenuDeath>(&NMenuManager::m_MenuDeath);
+    RegisterScreen<MenuHighScore>("MenuHighScore");
+    NMenuManager::FindsScreen<MenuHighScore>(&NMenuManager::m_MenuHighScore);
+    RegisterScreen<MenuCardCharacterUnlock>("MenuCardCharacterUnlock");
     RegisterScreen<MenuMissions>("MenuMissions");
     NMenuManager::FindsScreen<MenuMissions>(&NMenuManager::m_MenuMissions);
     RegisterScreen<MenuDailyTask>("MenuDailyTask");

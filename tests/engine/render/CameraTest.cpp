@@ -154,6 +154,7 @@ TEST_F(CameraTest, CamerasDrawInDepthOrderAndCopiesKeepTheirSettings) {
     ui->SetOrthographic(true);
     ui->SetCullingMask(1u << 5);
     ui->SetClearFlags(CameraClearFlags::Depth);
+    ui->SetDrawsFog(false);
     GameObject* copy = Instantiate(ui->gameObject());
     Camera* clone = copy->GetComponent<Camera>();
     ASSERT_NE(clone, nullptr);
@@ -161,6 +162,7 @@ TEST_F(CameraTest, CamerasDrawInDepthOrderAndCopiesKeepTheirSettings) {
     EXPECT_TRUE(clone->SeesLayer(5));
     EXPECT_FALSE(clone->SeesLayer(0));
     EXPECT_EQ(clone->ClearFlags(), CameraClearFlags::Depth);
+    EXPECT_FALSE(clone->DrawsFog());
     EXPECT_EQ(Camera::AllCameras().size(), 3u);
 }
 

@@ -124,7 +124,7 @@ void GlRenderer::SetFrameUniforms(const Camera& camera) {
     glUniform3fv(surface_.lightDir, 1, glm::value_ptr(dir));
     glUniform4fv(surface_.lightColor, 1, glm::value_ptr(color));
     glUniform4fv(surface_.ambient, 1, glm::value_ptr(RenderSettings::AmbientLight()));
-    glUniform1i(surface_.fog, RenderSettings::Fog() ? 1 : 0);
+    glUniform1i(surface_.fog, RenderSettings::Fog() && camera.DrawsFog() ? 1 : 0);
     glUniform4fv(surface_.fogColor, 1, glm::value_ptr(RenderSettings::FogColor()));
     glUniform2f(surface_.fogRange, RenderSettings::FogStartDistance(), RenderSettings::FogEndDistance());
     const glm::vec3 eye = camera.transform() ? camera.transform()->Position() : glm::vec3(0.0f);
