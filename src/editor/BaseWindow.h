@@ -64,7 +64,12 @@ protected:
     engine::GuiRect m_CloseButtonRect;
     bool m_IsOpen = false;
 
+    // Expires with the window: subscriptions made in a constructor, before the window is shared,
+    // hold this and do nothing once it is gone.
+    std::weak_ptr<void> LifeToken() const { return m_Life; }
+
 private:
+    std::shared_ptr<void> m_Life = std::make_shared<char>();
     static inline std::optional<std::vector<std::shared_ptr<BaseWindow>>> m_Windows;
 };
 
