@@ -14,7 +14,7 @@
 #include "menus/IMenu.h"
 #include "menus/IMenuManager.h"
 #include "menus/MenuCardCharacterUnlock.h"
-#include "menus/MenuMissionsComplete.h"
+#include "menus/screens/MenuMissionsComplete.h"
 #include "menus/MenuPlay.h"
 #include "menus/ZKMsgBox.h"
 #include "runner/PlayerState.h"

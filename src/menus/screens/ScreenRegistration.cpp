@@ -1,6 +1,12 @@
 #include "menus/screens/ScreenRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "menus/NMenuManager.h"
+#include "menus/screens/MenuDailyTask.h"
+#include "menus/screens/MenuMissions.h"
+#include "menus/screens/MenuMissionsComplete.h"
+#include "menus/screens/MenuMysteryCard.h"
+#include "menus/screens/MenuMysteryCardPopup.h"
 #include "menus/screens/MenuNotEnoughGems.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
@@ -26,4 +32,13 @@ void RegisterScreenComponents() {
     // The advert layer reports a watched video by message, with the video's zone.
     RegisterScreen<MenuResurrection>("MenuResurrection").Message("VideoWatched", &MenuResurrection::VideoWatched);
     RegisterScreen<MenuNotEnoughGems>("MenuNotEnoughGems");
+    RegisterScreen<MenuMissionsComplete>("MenuMissionsComplete");
+    RegisterScreen<MenuMissions>("MenuMissions");
+    NMenuManager::FindsScreen<MenuMissions>(&NMenuManager::m_MenuMissions);
+    RegisterScreen<MenuDailyTask>("MenuDailyTask");
+    NMenuManager::FindsScreen<MenuDailyTask>(&NMenuManager::m_MenuDailyTask);
+    RegisterScreen<MenuMysteryCard>("MenuMysteryCard");
+    NMenuManager::FindsScreen<MenuMysteryCard>(&NMenuManager::m_MenuMysteryCard);
+    RegisterScreen<MenuMysteryCardPopup>("MenuMysteryCardPopup");
+    NMenuManager::FindsScreen<MenuMysteryCardPopup>(&NMenuManager::m_MenuMysteryCardPopup);
 }
