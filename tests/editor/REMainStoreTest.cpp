@@ -22,7 +22,7 @@ const char* kSegments =
 
 // The editor with a level of its own open and every segment in the workspace, and a store that
 // holds other texts of some of its records and records it lacks.
-class REMainDownloadTest : public LevelStoreTest {
+class REMainStoreTest : public LevelStoreTest {
 protected:
     void SetUp() override {
         LevelStoreTest::SetUp();
@@ -50,7 +50,7 @@ protected:
     REMain* editor = nullptr;
 };
 
-TEST_F(REMainDownloadTest, TheStoresRecordsTakeThePlaceOfSavedOnesAndNewSegmentsJoinTheWorkspace) {
+TEST_F(REMainStoreTest, TheStoresRecordsTakeThePlaceOfSavedOnesAndNewSegmentsJoinTheWorkspace) {
     const std::shared_ptr<RETileData> road = editor->GetTileByName("Road");
     const std::shared_ptr<RESegmentInstance> park = editor->GetSegmentByName("Park");
     Stock("Road", R"({"Name":"Road","Type":"Tunnel"})", true);
@@ -83,7 +83,7 @@ TEST_F(REMainDownloadTest, TheStoresRecordsTakeThePlaceOfSavedOnesAndNewSegments
     EXPECT_TRUE(REDataStore::Instance().PendingUploads().empty());
 }
 
-TEST_F(REMainDownloadTest, RecordsWithUnsavedChangesAndRefusedOnesKeepTheEditorsText) {
+TEST_F(REMainStoreTest, RecordsWithUnsavedChangesAndRefusedOnesKeepTheEditorsText) {
     const std::shared_ptr<RETileData> hill = editor->GetTileByName("Hill");
     hill->SetType(enCellType::Bridge);
     editor->GetSegmentByName("Park")->SetMinSpawn(2.0f);
@@ -103,6 +103,40 @@ TEST_F(REMainDownloadTest, RecordsWithUnsavedChangesAndRefusedOnesKeepTheEditors
     EXPECT_EQ(editor->GetTileByName("Road")->ConstructJSONString(), road);
     EXPECT_TRUE(engine::Log::Contains("Exception on le parsing: "));
     EXPECT_EQ(WorkspaceNames(), (std::vector<std::string>{"Intro", "Park"}));
+}
+
+TEST_F(REMainStoreTest, SavingSendsEachChangedRecordWithItsKindAndTheStoresWordSavesIt) {
+    const std::shared_ptr<RETileData> road = editor->GetTileByName("Road");
+    const std::shared_ptr<RETileData> hill = editor->GetTileByName("Hill");
+    const std::shared_ptr<RESegmentInstance> park = editor->GetSegmentByName("Park");
+    road->SetType(enCellType::Bridge);
+    hill->SetType(enCellType::Tunnel);
+    park->SetMinSpawn(1.5f);
+
+    editor->Save(REMain::LevelDataFileName, true);
+    EXPECT_TRUE(road->IsDirty()) << "unsaved until the store answers";
+    ASSERT_TRUE(Settle());
+
+    const auto records = store->LoadAll();
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), 3u);
+    for (const auto& record : *records) {
+        EXPECT_EQ(record.isTile, record.name != "Park") << record.name;
+        const std::string sent = record.isTile ? editor->GetTileByName(record.name)->ConstructJSONString()
+                                               : park->ConstructJSONString();
+        EXPECT_EQ(record.data, sent);
+    }
+    EXPECT_FALSE(road->IsDirty());
+    EXPECT_FALSE(hill->IsDirty());
+    EXPECT_FALSE(park->IsDirty());
+    EXPECT_FALSE(editor->GetSegmentByName("Intro")->IsDirty());
+
+    // Without a store that answers, the records stay unsaved for the next save.
+    setenv(LevelStoreAccess::AddressVariable, server->Address().append("/gone").c_str(), 1);
+    road->SetType(enCellType::Run);
+    editor->Save(REMain::LevelDataFileName, true);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(road->IsDirty());
 }
 
 }  // namespace
