@@ -44,7 +44,12 @@ protected:
         if (!reply) return {0, Json()};
         return {reply->status, Json::parse(reply->body, nullptr, false)};
     }
-    std::string Word(const httplib::Params& fields) { return Post(fields).second["fR"].value("m", ""); }
+    // The result word, or the status of a reply without one.
+    std::string Word(const httplib::Params& fields) {
+        const auto [status, reply] = Post(fields);
+        if (!reply.is_object() || !reply.contains("fR")) return "status " + std::to_string(status);
+        return reply["fR"].value("m", "");
+    }
     std::string Add(const std::string& name, const std::string& data, const char* kind) {
         return Word({{"_f", "level/add"}, {"n", name}, {"d", data}, {"t", kind}});
     }
@@ -74,6 +79,13 @@ TEST_F(LevelStoreTest, EachCallIsAnsweredWithTheWordTheEditorReads) {
         {"a name that is not UTF-8", {{"_f", "level/add"}, {"n", "Ro\xff"}, {"d", "{}"}, {"t", "1"}}, "bad_input"},
         {"a text that is no JSON", {{"_f", "level/add"}, {"n", "A"}, {"d", "{Name"}, {"t", "1"}}, "bad_input"},
         {"a text that is no object", {{"_f", "level/add"}, {"n", "A"}, {"d", "[1]"}, {"t", "1"}}, "bad_input"},
+        {"a long record (far longer than a form the library would read)",
+         {{"_f", "level/add"}, {"n", "Long"}, {"d", "{\"a\":\"" + std::string(300000, ',') + "\"}"}, {"t", "1"}},
+         "success"},
+        {"its delete", {{"_f", "level/delete"}, {"n", "Long"}, {"t", "1"}}, "success"},
+        {"a text longer than a record may be",
+         {{"_f", "level/add"}, {"n", "A"}, {"d", "{\"a\":\"" + std::string(LevelStoreServer::MaxRecordBytes, 'x') + "\"}"}, {"t", "1"}},
+         "bad_input"},
         {"a name given twice", {{"_f", "level/delete"}, {"n", "Road"}, {"n", "Hill"}, {"t", "1"}}, "bad_input"},
         {"no function", {{"n", "Road"}, {"t", "1"}}, "bad_input"},
         {"a function the store lacks", {{"_f", "level/drop"}, {"n", "Road"}, {"t", "1"}}, "bad_input"},

@@ -92,7 +92,10 @@ std::string LevelStoreServer::Address() const { return "http://127.0.0.1:" + std
 
 bool LevelStoreServer::Start(int port) {
     server_->set_payload_max_length(MaxRequestBytes);
-    server_->Post(Path, [this](const httplib::Request& request, httplib::Response& response) {
+    // The body is read here, not by the library, whose own reading of a form refuses any form
+    // longer than 8 KiB: a tile with many obstacles is longer than that.
+    server_->Post(Path, [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader) {
         const Fields query = ParseForm(QueryOf(request.target));
         const std::string* token = Field(query, "token");
         if (token_.empty() || !token || !SameToken(*token, token_)) {
@@ -101,9 +104,18 @@ bool LevelStoreServer::Start(int port) {
             std::fprintf(stderr, "refused a request without the right token\n");
             return;
         }
+        std::string body;
+        const bool whole = reader([&body](const char* data, std::size_t length) {
+            if (body.size() + length > MaxRequestBytes) return false;
+            body.append(data, length);
+            return true;
+        });
+        if (!whole) {
+            response.status = 413;
+            return;
+        }
         const bool form = request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
-        const Fields fields = form ? ParseForm(request.body) : Fields{};
-        response.set_content(Answer(fields), "application/json");
+        response.set_content(Answer(form ? ParseForm(body) : Fields{}), "application/json");
     });
     if (port == 0) {
         port_ = server_->bind_to_any_port("127.0.0.1");
@@ -146,7 +158,8 @@ std::string LevelStoreServer::Answer(const Fields& fields) {
         result = Result::bad_input;
     } else if (called == "level/add") {
         const std::string* data = Field(fields, "d");
-        result = data && IsJsonObject(*data) ? store_.Add(*name, *data, isTile) : Result::bad_input;
+        const bool usable = data && data->size() <= MaxRecordBytes && IsJsonObject(*data);
+        result = usable ? store_.Add(*name, *data, isTile) : Result::bad_input;
     } else if (called == "level/delete") {
         result = store_.Delete(*name, isTile);
     } else if (called == "level/rename") {

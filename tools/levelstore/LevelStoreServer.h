@@ -26,6 +26,8 @@ public:
     // Larger bodies are refused before they are read: the editor's records are far smaller.
     static constexpr std::size_t MaxRequestBytes = 4u << 20;
     static constexpr std::size_t MaxNameBytes = 200;
+    // The editor takes no downloaded record longer than this, so none is stored.
+    static constexpr std::size_t MaxRecordBytes = 1u << 20;
 
     LevelStoreServer(LevelStore& store, std::string token);
     ~LevelStoreServer();
