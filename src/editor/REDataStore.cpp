@@ -1,5 +1,8 @@
 #include "editor/REDataStore.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "editor/LevelStoreAccess.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -38,9 +41,8 @@ bool Succeeded(ZKPHPRequest& request) { return !request.DidErrorOccur() && reque
 // The request with its function, or none (logged) when no store can be reached.
 std::unique_ptr<ZKPHPRequest> NewRequest(const char* function) {
     std::string why;
-    std::string url = REDataStore::APIURL();
+    std::string url = LevelStoreAccess::RequestURL(&why);
     if (url.empty()) {
-        LevelStoreAccess::RequestURL(&why);
         ZKDebug::LogNetworkAction(std::string("REDataStore: ") + function + " not sent: " + why, true);
         return nullptr;
     }
