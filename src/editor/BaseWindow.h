@@ -56,6 +56,8 @@ public:
 protected:
     engine::Ref<REMain> m_MainInstance;
     std::string m_WindowName;
+    // Declared with the window's fields; the window's id is its place in the list instead.
+    int m_WindowIndex = 0;
     glm::vec2 m_CurrentMousePos{0.0f};
     glm::vec2 m_ScrollVector{0.0f};
     engine::GuiRect m_ScrollViewRect;

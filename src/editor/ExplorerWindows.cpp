@@ -17,37 +17,34 @@ namespace {
 
 const engine::GuiSize kButton{RESettings::ExplorerWidth - 20.0f, 0.0f};
 const engine::GuiSize kHalfButton{(RESettings::ExplorerWidth - 26.0f) / 2.0f, 0.0f};
-// The search row, the buttons and the title bar take this much of the window's height; the list
+// The title bar, the search row and the buttons take this much of the window's height; the list
 // has the rest.
-constexpr float kSegmentListMargin = 140.0f;
-constexpr float kTileListMargin = 140.0f;
-
-template <class T>
-const std::vector<std::shared_ptr<T>>& NoRecords() {
-    static const std::vector<std::shared_ptr<T>> none;
-    return none;
-}
+constexpr float kListMargin = 140.0f;
 
 // Queues `act` on the editor; nothing without one.
 void Defer(std::function<void()> act) {
     if (REMain* main = REMain::Instance()) main->PendingGUIOperations.push_back(std::move(act));
 }
 
-// "Search:" and the text; a change is taken up at the start of the next frame.
-void DrawSearchRow(const std::string& term, const std::function<void(const std::string&)>& search) {
-    Gui::BeginHorizontal();
-    REUtility::Label("Search:");
-    std::string typed = term;
-    if (Gui::TextArea(typed, 200.0f) && typed != term) Defer([search, typed] { search(typed); });
-    Gui::EndHorizontal();
+// The editor's master list of the kind.
+std::vector<std::shared_ptr<RESegmentInstance>>& MasterList(REMain& main, const RESegmentInstance*) {
+    return main.GetMasterSegmentList();
 }
+std::vector<std::shared_ptr<RETileData>>& MasterList(REMain& main, const RETileData*) { return main.GetMasterTileList(); }
+
+// The name a search looks in (a segment's as the hierarchy shows it) and the name the store knows.
+std::string SearchedName(RESegmentInstance& segment) { return segment._GetHeirarchyName(); }
+std::string SearchedName(const RETileData& tile) { return tile.Name; }
+const std::string& StoredName(const RESegmentInstance& segment) { return segment.Name(); }
+const std::string& StoredName(const RETileData& tile) { return tile.Name; }
 
 }  // namespace
 
-// ---- SegmentExplorerWindow
+// ---- ExplorerWindow
 
-SegmentExplorerWindow::SegmentExplorerWindow() {
-    m_WindowName = "Segment Explorer";
+template <class Record>
+ExplorerWindow<Record>::ExplorerWindow(std::string title, bool isTile) : m_IsTile(isTile) {
+    m_WindowName = std::move(title);
     m_WindowRect = {RESettings::ToolboxWidth, static_cast<float>(engine::Screen::Height()) - RESettings::ExplorerHeight,
                     RESettings::ExplorerWidth, RESettings::ExplorerHeight};
     m_DragAreaRect = {0.0f, 0.0f, RESettings::ExplorerWidth - 25.0f, 28.0f};
@@ -57,174 +54,167 @@ SegmentExplorerWindow::SegmentExplorerWindow() {
     });
 }
 
-void SegmentExplorerWindow::TakeMasterList() {
+template <class Record>
+void ExplorerWindow<Record>::TakeMasterList() {
     REMain* main = REMain::Instance();
-    m_CachedMasterSegments = main ? &main->GetMasterSegmentList() : nullptr;
+    m_CachedMasterList = main ? &MasterList(*main, static_cast<const Record*>(nullptr)) : nullptr;
     m_CachedFrom = main;
-    m_SelectedSegment.reset();
+    m_Selected.reset();
 }
+
+template <class Record>
+const std::vector<std::shared_ptr<Record>>& ExplorerWindow<Record>::ShownList() const {
+    static const std::vector<std::shared_ptr<Record>> none;
+    if (!m_SearchTerm.empty()) return m_SearchList;
+    return m_CachedFrom && m_CachedMasterList ? *m_CachedMasterList : none;
+}
+
+template <class Record>
+void ExplorerWindow<Record>::Search(const std::string& term) {
+    m_SearchTerm = term;
+    // An emptied search shows the whole list; the last result is kept for nothing.
+    if (m_SearchTerm.empty()) return;
+    m_SearchList.clear();
+    if (!m_CachedFrom || !m_CachedMasterList) return;
+    for (const auto& record : *m_CachedMasterList) {
+        if (SearchedName(*record).find(m_SearchTerm) != std::string::npos) m_SearchList.push_back(record);
+    }
+}
+
+template <class Record>
+void ExplorerWindow<Record>::OnDeleteResponse(const std::string& name, bool isTile) {
+    // The pick stays: the designer sees what went, and the editor has already let go of it.
+    if (isTile != m_IsTile || !m_Selected || StoredName(*m_Selected) != name) return;
+    std::erase(m_SearchList, m_Selected);
+}
+
+template <class Record>
+void ExplorerWindow<Record>::DrawSearchRow() {
+    Gui::BeginHorizontal();
+    REUtility::Label("Search:");
+    std::string typed = m_SearchTerm;
+    if (Gui::TextArea(typed, 200.0f) && typed != m_SearchTerm) {
+        Defer([self = weak_from_this(), typed] {
+            if (const auto window = std::static_pointer_cast<ExplorerWindow>(self.lock())) window->Search(typed);
+        });
+    }
+    Gui::EndHorizontal();
+}
+
+template <class Record>
+template <class Row>
+void ExplorerWindow<Record>::DrawList(Row row) {
+    // By value: a pick or a deletion must not change the list while it is drawn.
+    const std::vector<std::shared_ptr<Record>> shown = ShownList();
+    Gui::BeginScrollView(m_ScrollVector, {0.0f, m_WindowRect.height - kListMargin}, &Gui::Skin().box);
+    for (const std::shared_ptr<Record>& record : shown) row(record);
+    Gui::EndScrollView();
+    m_ScrollViewRect = Gui::LastRect();
+}
+
+template <class Record>
+void ExplorerWindow<Record>::PickOnPress(const std::shared_ptr<Record>& record) {
+    REUtility::CheckLastGUIObjectMouseDown([self = weak_from_this(), record] {
+        Defer([self, record] {
+            const auto window = std::static_pointer_cast<ExplorerWindow>(self.lock());
+            // A row scrolled out of the list's view is not there to be picked.
+            if (window && window->m_ScrollViewRect.Contains(window->m_CurrentMousePos)) window->m_Selected = record;
+        });
+    });
+}
+
+template <class Record>
+template <class Act>
+void ExplorerWindow<Record>::ActOnPick(Act act) {
+    if (!m_Selected) return;
+    Defer([act, record = m_Selected] { act(record); });
+}
+
+template class ExplorerWindow<RESegmentInstance>;
+template class ExplorerWindow<RETileData>;
+
+// ---- SegmentExplorerWindow
+
+SegmentExplorerWindow::SegmentExplorerWindow() : ExplorerWindow("Segment Explorer", false) {}
 
 void SegmentExplorerWindow::Open() {
     TakeMasterList();
     BaseWindow::Open();
 }
 
-void SegmentExplorerWindow::OnRequiresRefresh() { TakeMasterList(); }
-
-const std::vector<std::shared_ptr<RESegmentInstance>>& SegmentExplorerWindow::ShownList() const {
-    if (!m_SearchTerm.empty()) return m_SearchList;
-    return m_CachedFrom && m_CachedMasterSegments ? *m_CachedMasterSegments : NoRecords<RESegmentInstance>();
-}
-
-void SegmentExplorerWindow::Search(const std::string& term) {
-    m_SearchTerm = term;
-    if (m_SearchTerm.empty()) return;
-    m_SearchList.clear();
-    if (!m_CachedFrom || !m_CachedMasterSegments) return;
-    for (const auto& segment : *m_CachedMasterSegments) {
-        if (segment->_GetHeirarchyName().find(m_SearchTerm) != std::string::npos) m_SearchList.push_back(segment);
-    }
-}
-
-void SegmentExplorerWindow::OnDeleteResponse(const std::string& name, bool isTile) {
-    // The pick stays: the designer sees what went, and the editor has already let go of it.
-    if (isTile || !m_SelectedSegment || m_SelectedSegment->Name() != name) return;
-    std::erase(m_SearchList, m_SelectedSegment);
-}
-
 void SegmentExplorerWindow::_DrawWindow(int index) {
     BaseWindow::_DrawWindow(index);
-    const auto self = weak_from_this();
-    DrawSearchRow(m_SearchTerm, [self](const std::string& term) {
-        if (const auto window = std::static_pointer_cast<SegmentExplorerWindow>(self.lock())) window->Search(term);
-    });
-    // By value: a row's pick or a deletion must not change the list while it is drawn.
-    const std::vector<std::shared_ptr<RESegmentInstance>> shown = ShownList();
-    Gui::BeginScrollView(m_ScrollVector, {0.0f, m_WindowRect.height - kSegmentListMargin}, &Gui::Skin().box);
-    DrawSegmentExplorerSegmentList(shown);
-    Gui::EndScrollView();
-    m_ScrollViewRect = Gui::LastRect();
-    if (Gui::Button("Add To Workspace", kButton) && m_SelectedSegment) {
-        Defer([segment = m_SelectedSegment] {
+    DrawSearchRow();
+    DrawSegmentExplorerSegmentList();
+    if (Gui::Button("Add To Workspace", kButton)) {
+        ActOnPick([](const std::shared_ptr<RESegmentInstance>& segment) {
             if (REMain* main = REMain::Instance()) main->AddToWorkspace(segment);
         });
     }
-    if (Gui::Button("Delete", &RESettings::ButtonRedStyle(), kButton) && m_SelectedSegment) {
-        Defer([name = m_SelectedSegment->Name()] { REDataStore::Instance().Delete(name, false); });
+    if (Gui::Button("Delete", &RESettings::ButtonRedStyle(), kButton)) {
+        ActOnPick([](const std::shared_ptr<RESegmentInstance>& segment) {
+            REDataStore::Instance().Delete(segment->Name(), false);
+        });
     }
 }
 
-void SegmentExplorerWindow::DrawSegmentExplorerSegmentList(const std::vector<std::shared_ptr<RESegmentInstance>>& list) {
-    const auto self = weak_from_this();
-    for (const std::shared_ptr<RESegmentInstance>& segment : list) {
+void SegmentExplorerWindow::DrawSegmentExplorerSegmentList() {
+    DrawList([this](const std::shared_ptr<RESegmentInstance>& segment) {
         Gui::BeginHorizontal();
         bool test = segment->ShouldTest();
         // At once, as any edit of a record: the segment is only marked unsaved.
         if (Gui::Toggle(" Test", test)) segment->SetShouldTest(test);
-        if (segment == m_SelectedSegment) {
+        if (segment == m_Selected) {
             REUtility::Label(segment->_GetHeirarchyName(), &RESettings::LabelSelectedStyle());
         } else {
             REUtility::Label(segment->_GetHeirarchyName());
         }
         Gui::EndHorizontal();
-        REUtility::CheckLastGUIObjectMouseDown([self, segment] {
-            Defer([self, segment] {
-                const auto window = std::static_pointer_cast<SegmentExplorerWindow>(self.lock());
-                // A row scrolled out of the list's view is not there to be picked.
-                if (window && window->m_ScrollViewRect.Contains(window->m_CurrentMousePos)) {
-                    window->m_SelectedSegment = segment;
-                }
-            });
-        });
-    }
+        PickOnPress(segment);
+    });
 }
 
 // ---- TileExplorerWindow
 
-TileExplorerWindow::TileExplorerWindow() {
-    m_WindowName = "Tile Explorer";
-    m_WindowRect = {RESettings::ToolboxWidth, static_cast<float>(engine::Screen::Height()) - RESettings::ExplorerHeight,
-                    RESettings::ExplorerWidth, RESettings::ExplorerHeight};
-    m_DragAreaRect = {0.0f, 0.0f, RESettings::ExplorerWidth - 25.0f, 28.0f};
-    UpdateCloseButtonRect();
-    REDataStore::Instance().OnDeleteResponse.Add([this, life = LifeToken()](const std::string& name, bool isTile) {
-        if (!life.expired()) OnDeleteResponse(name, isTile);
-    });
-}
+TileExplorerWindow::TileExplorerWindow() : ExplorerWindow("Tile Explorer", true) {}
 
 void TileExplorerWindow::Open() {
-    REMain* main = REMain::Instance();
-    m_CachedMasterTiles = main ? &main->GetMasterTileList() : nullptr;
-    m_CachedFrom = main;
-    m_SelectedTile.reset();
+    TakeMasterList();
     BaseWindow::Open();
-}
-
-const std::vector<std::shared_ptr<RETileData>>& TileExplorerWindow::ShownList() const {
-    if (!m_SearchTerm.empty()) return m_SearchList;
-    return m_CachedFrom && m_CachedMasterTiles ? *m_CachedMasterTiles : NoRecords<RETileData>();
-}
-
-void TileExplorerWindow::Search(const std::string& term) {
-    m_SearchTerm = term;
-    if (m_SearchTerm.empty()) return;
-    m_SearchList.clear();
-    if (!m_CachedFrom || !m_CachedMasterTiles) return;
-    for (const auto& tile : *m_CachedMasterTiles) {
-        if (tile->Name.find(m_SearchTerm) != std::string::npos) m_SearchList.push_back(tile);
-    }
-}
-
-void TileExplorerWindow::OnDeleteResponse(const std::string& name, bool isTile) {
-    if (!isTile || !m_SelectedTile || m_SelectedTile->Name != name) return;
-    std::erase(m_SearchList, m_SelectedTile);
 }
 
 void TileExplorerWindow::_DrawWindow(int index) {
     BaseWindow::_DrawWindow(index);
-    const auto self = weak_from_this();
-    DrawSearchRow(m_SearchTerm, [self](const std::string& term) {
-        if (const auto window = std::static_pointer_cast<TileExplorerWindow>(self.lock())) window->Search(term);
-    });
-    const std::vector<std::shared_ptr<RETileData>> shown = ShownList();
-    Gui::BeginScrollView(m_ScrollVector, {0.0f, m_WindowRect.height - kTileListMargin}, &Gui::Skin().box);
-    DrawTileExplorerTileList(shown);
-    Gui::EndScrollView();
-    m_ScrollViewRect = Gui::LastRect();
+    DrawSearchRow();
+    DrawTileExplorerTileList();
     Gui::BeginHorizontal();
     // Side by side in small print, so both captions fit the narrow window.
     const engine::GuiStyle* small = &RESettings::CompactButtonStyle();
-    if (Gui::Button("Add To Workspace", small, kHalfButton) && m_SelectedTile) {
-        Defer([tile = m_SelectedTile] {
+    if (Gui::Button("Add To Workspace", small, kHalfButton)) {
+        ActOnPick([](const std::shared_ptr<RETileData>& tile) {
             if (REMain* main = REMain::Instance()) main->AddToWorkspace(tile);
         });
     }
-    if (Gui::Button("Add To Segment", small, kHalfButton) && m_SelectedTile) {
-        Defer([tile = m_SelectedTile] {
+    if (Gui::Button("Add To Segment", small, kHalfButton)) {
+        ActOnPick([](const std::shared_ptr<RETileData>& tile) {
             if (REMain* main = REMain::Instance()) main->AddToSegment(tile);
         });
     }
     Gui::EndHorizontal();
-    if (Gui::Button("Delete", &RESettings::ButtonRedStyle(), kButton) && m_SelectedTile) {
-        Defer([name = m_SelectedTile->Name] { REDataStore::Instance().Delete(name, true); });
+    if (Gui::Button("Delete", &RESettings::ButtonRedStyle(), kButton)) {
+        ActOnPick([](const std::shared_ptr<RETileData>& tile) { REDataStore::Instance().Delete(tile->Name, true); });
     }
 }
 
-void TileExplorerWindow::DrawTileExplorerTileList(const std::vector<std::shared_ptr<RETileData>>& list) {
-    const auto self = weak_from_this();
-    for (const std::shared_ptr<RETileData>& tile : list) {
-        if (tile == m_SelectedTile) {
+void TileExplorerWindow::DrawTileExplorerTileList() {
+    DrawList([this](const std::shared_ptr<RETileData>& tile) {
+        if (tile == m_Selected) {
             REUtility::Label(tile->Name, &RESettings::LabelSelectedStyle());
         } else {
             REUtility::Label(tile->Name);
         }
-        REUtility::CheckLastGUIObjectMouseDown([self, tile] {
-            Defer([self, tile] {
-                const auto window = std::static_pointer_cast<TileExplorerWindow>(self.lock());
-                if (window && window->m_ScrollViewRect.Contains(window->m_CurrentMousePos)) window->m_SelectedTile = tile;
-            });
-        });
-    }
+        PickOnPress(tile);
+    });
 }
 
 }  // namespace RunEdit

@@ -1,5 +1,7 @@
 #include "editor/REChildInstances.h"
 
+#include <charconv>
+
 #include "editor/RESettings.h"
 #include "editor/RETileInstance.h"
 #include "engine/core/Transform.h"
@@ -71,4 +73,15 @@ bool REChildInstance::PositionKeys(float dt, const std::function<glm::vec3()>& r
 
 void REChildInstance::MarkTileDirty() {
     if (TileParent) TileParent->_SetDirty();
+}
+
+std::string REChildInstance::HierarchyVector(const glm::vec3& v) {
+    std::string out = "(";
+    for (int i = 0; i < 3; ++i) {
+        char buf[32];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v[i], std::chars_format::fixed, 1);
+        out.append(buf, res.ptr);
+        out += i < 2 ? ", " : ")";
+    }
+    return out;
 }

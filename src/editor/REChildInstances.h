@@ -35,4 +35,6 @@ protected:
     // asked for a copy.
     static bool PositionKeys(float dt, const std::function<glm::vec3()>& read,
                              const std::function<void(const glm::vec3&)>& write);
+    // A position as the hierarchy names it: "(0.0, 0.5, 12.0)", whatever the locale.
+    static std::string HierarchyVector(const glm::vec3& v);
 };

@@ -1,6 +1,5 @@
 #include "editor/RECoinCurveInstance.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "editor/RESettings.h"
@@ -12,22 +11,6 @@
 #include "leveldata/REUtility.h"
 
 using engine::Gui;
-
-namespace {
-
-// "(0.0, 0.5, 12.0)", whatever the locale.
-std::string VectorText(const glm::vec3& v) {
-    std::string out = "(";
-    for (int i = 0; i < 3; ++i) {
-        char buf[32];
-        const auto res = std::to_chars(buf, buf + sizeof buf, v[i], std::chars_format::fixed, 1);
-        out.append(buf, res.ptr);
-        out += i < 2 ? ", " : ")";
-    }
-    return out;
-}
-
-}  // namespace
 
 RECoinCurveInstance::RECoinCurveInstance(RETileInstance* tile, std::shared_ptr<RECoinCurveData> data)
     : REChildInstance(tile), m_Data(std::move(data)) {
@@ -56,7 +39,7 @@ void RECoinCurveInstance::UpdateInspectorRect() {
 }
 void RECoinCurveInstance::_OnScreenSizeChanged() { UpdateInspectorRect(); }
 
-std::string RECoinCurveInstance::_GetHeirarchyName() { return "Coin Curve " + VectorText(m_Data->Position()); }
+std::string RECoinCurveInstance::_GetHeirarchyName() { return "Coin Curve " + HierarchyVector(m_Data->Position()); }
 glm::vec3 RECoinCurveInstance::LocalPosition() const { return m_Data->Position(); }
 
 void RECoinCurveInstance::_UpdateGUIWidgets() {

@@ -1,6 +1,5 @@
 #include "editor/RECoinInstance.h"
 
-#include <charconv>
 
 #include "editor/RECoinMeshes.h"
 #include "editor/RESettings.h"
@@ -17,21 +16,6 @@
 
 using engine::Gui;
 
-namespace {
-
-std::string VectorText(const glm::vec3& v) {
-    std::string out = "(";
-    for (int i = 0; i < 3; ++i) {
-        char buf[32];
-        const auto res = std::to_chars(buf, buf + sizeof buf, v[i], std::chars_format::fixed, 1);
-        out.append(buf, res.ptr);
-        out += i < 2 ? ", " : ")";
-    }
-    return out;
-}
-
-}  // namespace
-
 RECoinInstance::RECoinInstance(RETileInstance* tile, std::shared_ptr<RECoinData> data)
     : REChildInstance(tile), m_Data(std::move(data)), m_InspectorWindowRect(RESettings::InspectorBodyRect()) {
     m_Data->SubscribedEditorCoins.Add(this);
@@ -45,7 +29,7 @@ RECoinInstance::~RECoinInstance() {
 }
 void RECoinInstance::Unsubscribe() { m_Data->SubscribedEditorCoins.Remove(this); }
 
-std::string RECoinInstance::_GetHeirarchyName() { return "Coin " + VectorText(m_Data->Position()); }
+std::string RECoinInstance::_GetHeirarchyName() { return "Coin " + HierarchyVector(m_Data->Position()); }
 glm::vec3 RECoinInstance::LocalPosition() const { return m_Data->Position(); }
 
 void RECoinInstance::_UpdateGUIWidgets() {

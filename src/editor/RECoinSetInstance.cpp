@@ -1,6 +1,5 @@
 #include "editor/RECoinSetInstance.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "editor/REObstacleInstance.h"
@@ -13,22 +12,6 @@
 #include "leveldata/REUtility.h"
 
 using engine::Gui;
-
-namespace {
-
-// "(0.0, 0.5, 12.0)", whatever the locale.
-std::string VectorText(const glm::vec3& v) {
-    std::string out = "(";
-    for (int i = 0; i < 3; ++i) {
-        char buf[32];
-        const auto res = std::to_chars(buf, buf + sizeof buf, v[i], std::chars_format::fixed, 1);
-        out.append(buf, res.ptr);
-        out += i < 2 ? ", " : ")";
-    }
-    return out;
-}
-
-}  // namespace
 
 RECoinSetInstance::RECoinSetInstance(RETileInstance* tile, std::shared_ptr<RECoinSetData> data,
                                      REObstacleInstance* obstacle)
@@ -56,7 +39,7 @@ void RECoinSetInstance::UpdateInspectorRect() {
 }
 void RECoinSetInstance::_OnScreenSizeChanged() { UpdateInspectorRect(); }
 
-std::string RECoinSetInstance::_GetHeirarchyName() { return "Coin Set " + VectorText(m_Data->Position()); }
+std::string RECoinSetInstance::_GetHeirarchyName() { return "Coin Set " + HierarchyVector(m_Data->Position()); }
 glm::vec3 RECoinSetInstance::LocalPosition() const { return m_Data->Position(); }
 
 void RECoinSetInstance::_UpdateGUIWidgets() {

@@ -126,7 +126,7 @@ REMain::WorkspaceNames REMain::CurrentWorkspaceNames() const {
 void REMain::OpenWorkspace() {
     // Back from a test run, the workspace is as the run found it; otherwise it shows every
     // segment of the level, so a designer opening the editor sees the level the game plays (the
-    // explorers take segments out and back in one by one).
+    // explorers add a removed one back).
     std::optional<WorkspaceNames> before;
     before.swap(s_WorkspaceBeforeTest);
     if (!before) {
