@@ -38,8 +38,9 @@ void NMenuManager::Update() {
     if (back && !ZKMsgBox::OwnsBackKeyThisFrame()) {
         if (IMenu* top = TopMenu()) top->OnBackButtonPressed();
     }
-    // A scene without a main menu starts a run on a tap or Enter in the menu state.
-    if (GameData::GameState == GameState::MainMenu && !m_MenuMain && !m_MenuMain2 && PlayRequested()) {
+    // Until the scene holds a main menu, an empty stack in the menu state starts a run on a tap
+    // or Enter, so a player who passed the intro can still play.
+    if (GameData::GameState == GameState::MainMenu && !m_MenuMain2 && MenuStack.empty() && PlayRequested()) {
         MenuMain::SaveFirstPlay(false);
         PlayGame();
     }

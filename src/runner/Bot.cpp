@@ -14,6 +14,8 @@
 #include "menus/NMenuManager.h"
 #include "runner/BotReport.h"
 #include "runner/BotTap.h"
+#include "menus/MenuMain.h"
+#include "menus/screens/MenuMain2.h"
 #include "runner/GamePlayer.h"
 #include "runner/HelmetController.h"
 #include "runner/InputManager.h"
@@ -73,12 +75,26 @@ void Bot::InMenus() {
     }
     if (++menuFrames_ < MenuFrames) return;
     NMenuManager* menus = NMenuManager::Manager.Get();
-    if (menus == nullptr) return;
+    if (menus == nullptr || BotTap::Pending()) return;
+    if (!TapPlay(*menus)) return;
     menuFrames_ = 0;
     screens_.NewRun();
     lateralWait_ = verticalWait_ = 0;
-    // As a player would: Enter in the menus starts a run.
-    BotTap::PressKey(engine::KeyCode::Return);
+}
+
+bool Bot::TapPlay(const NMenuManager& menus) {
+    // As a player would: a new player picks the first runner on the intro once it has loaded,
+    // and a returning one presses Play on the main menu.
+    const auto* intro = dynamic_cast<const MenuMain*>(menus.m_MenuMain.Get());
+    if (intro != nullptr && intro->IsPanelShowing()) {
+        return !intro->IsAnimating() && intro->TapToPlayLeft && BotTap::Tap(*intro->TapToPlayLeft);
+    }
+    const auto* hub = dynamic_cast<const MenuMain2*>(menus.m_MenuMain2.Get());
+    if (hub != nullptr && hub->IsPanelShowing()) {
+        return !hub->IsAnimating() && hub->TapToPlay && BotTap::Tap(*hub->TapToPlay);
+    }
+    // Enter in the menus starts a run while the scene has no play button of its own.
+    return BotTap::PressKey(engine::KeyCode::Return);
 }
 
 void Bot::InRun(GamePlayer& player) {

@@ -6,6 +6,7 @@
 #include "runner/Swipe.h"
 
 class GamePlayer;
+class NMenuManager;
 class PlayerMovement;
 
 // Plays the game without a player, for headless runs. From the menus it presses play. During a
@@ -38,6 +39,8 @@ public:
 
 private:
     void InMenus();
+    // Taps what starts a run on the screen shown; false while nothing can be tapped yet.
+    bool TapPlay(const NMenuManager& menus);
     void InRun(GamePlayer& player);
     void Steer(GamePlayer& player, PlayerMovement& movement);
     // On a tutorial tile, the move it teaches, once it asks for it.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/persistence/CharacterData.h"
@@ -124,6 +126,26 @@ TEST_F(EndTest, WithoutEndScreensTheGameGoesBackToTheMenuStateAndPlaysAgainOnEnt
     EXPECT_EQ(GameData::CoinsCollectedOnRun, 0);
 }
 
+TEST_F(EndTest, WithoutEndScreensTheMainMenuTheRunStartedFromComesBack) {
+    auto screen = [](const char* name) {
+        auto* menu = engine::GameObject::Create(name)->AddComponent<IMenu>();
+        menu->Panel = engine::GameObject::Create(std::string(name) + " Panel", menu->transform());
+        return menu;
+    };
+    IMenu* hub = screen("Hub");
+    IMenu* hud = screen("Hud");
+    menus->m_MenuMain2 = hub;
+    menus->shownMainMenu = true;
+    menus->ClearToMainMenu();
+    menus->PushMenu(hud);
+    ASSERT_FALSE(hub->IsPanelShowing());
+    player->SendToDeathMenu();
+    EXPECT_EQ(GameData::GameState, GameState::MainMenu);
+    EXPECT_EQ(menus->TopMenu(), hub);
+    EXPECT_TRUE(hub->IsPanelShowing());
+    EXPECT_EQ(menus->StackSize(), 1u);
+}
+
 TEST_F(EndTest, ATapInTheMenuStateStartsARun) {
     player->SendToDeathMenu();
     ASSERT_EQ(GameData::GameState, GameState::MainMenu);
@@ -163,6 +185,8 @@ TEST_F(EndTest, TheMainMenusPlayButtonGivesANewGirlPlayerHerSet) {
     auto* mainMenu = engine::GameObject::Create("Main")->AddComponent<MenuMain>();
     menus->m_MenuMain = mainMenu;
     mainMenu->TapToPlayOnClick(true);
+    // The run starts at the end of the frame of the tap.
+    Frames(1);
     EXPECT_EQ(GameData::GameState, GameState::Playing);
     EXPECT_EQ(GameData::CurrentBikeCostume, 0);
     Relaunch();

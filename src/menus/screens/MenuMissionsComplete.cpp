@@ -108,7 +108,7 @@ void MenuMissionsComplete::OnBackButtonPressed() {
         }
         // A scene without the screen asked for leaves nothing to show: the run's end goes back
         // to the menus, as it does when a run ends with no end screen.
-        if (menus->TopMenu() == nullptr) menus->EndGame();
+        menus->BackToMenusAfterRun();
     }));
 }
 

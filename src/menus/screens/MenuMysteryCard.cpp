@@ -277,11 +277,13 @@ void MenuMysteryCard::BackButtonOnClick() {
         NMenuManager* menus = NMenuManager::Manager.Get();
         if (menus == nullptr) return;
         if (!UnlockedCharacter) {
-            if (menus->StackSize() == 1 && GameData::GameState == GameState::Death) {
-                // After a run in a scene without a results screen nothing lies beneath: the
-                // run's end goes back to the menus rather than popping the last screen.
+            const std::size_t count = menus->StackSize();
+            const bool afterRunBeneath = count > 1 && menus->IsAfterRunScreen(menus->MenuStack[count - 2].Get());
+            if (GameData::GameState == GameState::Death && !afterRunBeneath) {
+                // After a run in a scene without a results screen nothing to show lies beneath:
+                // the run's end goes back to the menus rather than popping to a hidden screen.
                 menus->PopMenu(false);
-                menus->EndGame();
+                menus->BackToMenusAfterRun();
                 return;
             }
             menus->PopMenu();

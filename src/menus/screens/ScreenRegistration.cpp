@@ -1,15 +1,20 @@
 #include "menus/screens/ScreenRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "menus/MenuMain.h"
 #include "menus/NMenuManager.h"
+#include "menus/screens/MenuCharacterSelect.h"
 #include "menus/screens/MenuDailyTask.h"
+#include "menus/screens/MenuMain2.h"
 #include "menus/screens/MenuMissions.h"
 #include "menus/screens/MenuMissionsComplete.h"
 #include "menus/screens/MenuMysteryCard.h"
 #include "menus/screens/MenuMysteryCardPopup.h"
 #include "menus/screens/MenuNotEnoughGems.h"
+#include "menus/screens/MenuOptions.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
+#include "menus/screens/MenuShop.h"
 
 namespace {
 
@@ -32,6 +37,11 @@ void RegisterScreenComponents() {
     // The advert layer reports a watched video by message, with the video's zone.
     RegisterScreen<MenuResurrection>("MenuResurrection").Message("VideoWatched", &MenuResurrection::VideoWatched);
     RegisterScreen<MenuNotEnoughGems>("MenuNotEnoughGems");
+    RegisterScreen<MenuMain>("MenuMain");
+    RegisterScreen<MenuMain2>("MenuMain2");
+    RegisterScreen<MenuOptions>("MenuOptions");
+    RegisterScreen<MenuCharacterSelect>("MenuCharacterSelect");
+    RegisterScreen<MenuShop>("MenuShop");
     RegisterScreen<MenuMissionsComplete>("MenuMissionsComplete");
     RegisterScreen<MenuMissions>("MenuMissions");
     NMenuManager::FindsScreen<MenuMissions>(&NMenuManager::m_MenuMissions);
