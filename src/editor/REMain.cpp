@@ -1,5 +1,7 @@
 #include "editor/REMain.h"
 
+#include <algorithm>
+
 #include "editor/BaseWindow.h"
 #include "editor/REDataStore.h"
 #include "editor/RESegmentInstance.h"
@@ -53,7 +55,7 @@ void REMain::OnDestroy() {
 
 void REMain::OnTileLoad(const std::string&, const std::string& tileData) {
     try {
-        ParseTile(JSONNode::Parse(tileData));
+        TakeDownloadedTile(JSONNode::Parse(tileData));
     } catch (const JSONNode::ParseError& e) {
         ZKDebug::LogError(std::string("Exception on le parsing: ") + e.what());
     } catch (const LevelDataError& e) {  // a record the editor must refuse
@@ -65,7 +67,7 @@ void REMain::OnTileLoad(const std::string&, const std::string& tileData) {
 
 void REMain::OnSegmentLoad(const std::string& name, const std::string& segmentData) {
     try {
-        ParseSegment(name, JSONNode::Parse(segmentData));
+        TakeDownloadedSegment(name, JSONNode::Parse(segmentData));
     } catch (const JSONNode::ParseError& e) {
         ZKDebug::LogError(std::string("Exception on le parsing: ") + e.what());
     } catch (const LevelDataError& e) {
@@ -73,6 +75,50 @@ void REMain::OnSegmentLoad(const std::string& name, const std::string& segmentDa
     }
     m_HasEverDownloaded = true;
     m_LastUpdateTime = engine::Clock::Now();
+}
+
+// The store holds the team's records, so a downloaded record takes the place of the editor's
+// own of that name, unless that one has changes the store has not got yet: those are the
+// designer's, and the next save sends them.
+void REMain::TakeDownloadedTile(const JSONNode& tileNode) {
+    const std::string& name = tileNode["Name"].Value();
+    const std::shared_ptr<RETileData> own = GetTileByName(name);
+    if (!own) {
+        ParseTile(tileNode);
+        return;
+    }
+    if (own->IsDirty()) {
+        ZKDebug::LogWarning("Tile \"" + name + "\" kept as it is here: it has changes the store has not got");
+        return;
+    }
+    const std::shared_ptr<RETileData> fresh =
+        RETileData::CreateFromJSONNode(tileNode, LevelRecordPlace{"tile", "tile \"" + name + "\""});
+    // In place, so every segment and tile object showing the record follows it.
+    RETileData::Copy(*fresh, *own);
+    own->SetIsDirty(false);
+    RequiresRefresh = true;
+}
+
+void REMain::TakeDownloadedSegment(const std::string& name, const JSONNode& segmentNode) {
+    const std::string& shown = name.empty() ? segmentNode["Name"].Value() : name;
+    const std::shared_ptr<RESegmentInstance> own = GetSegmentByName(shown);
+    if (!own) {
+        ParseSegment(name, segmentNode);
+        // A segment new to the editor is shown, as every segment is when the editor opens.
+        if (const std::shared_ptr<RESegmentInstance> added = GetSegmentByName(shown)) {
+            AddToWorkspace(added);
+            UnselectObjectIfSelected(added.get());
+        }
+        return;
+    }
+    if (own->IsDirty()) {
+        ZKDebug::LogWarning("Segment \"" + shown + "\" kept as it is here: it has changes the store has not got");
+        return;
+    }
+    const std::shared_ptr<RESegmentInstance> fresh =
+        ReadSegment(shown, segmentNode, LevelRecordPlace{"segment", "segment \"" + shown + "\""});
+    std::replace(m_MasterSegments.begin(), m_MasterSegments.end(), own, fresh);
+    ReplaceInWorkspace(own, fresh);
 }
 
 void REMain::OnRenameSuccess(const std::string& src, const std::string& dest, bool isTile) {

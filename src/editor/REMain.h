@@ -115,7 +115,8 @@ public:
     bool HierarchyHasPointer() const { return m_HierarchyHasPointer; }
     void DrawInspectorWindow(REBaseInstance* obj);
     void DrawPolyCountWarning();
-    // The test speed and "Play!".
+    // "Download" until a record has come from the level store ("Downloading" while it comes),
+    // the test speed and "Play!".
     void DrawTestPanel();
 
     // ---- Workspace (REMainWorkspace.cpp)
@@ -165,7 +166,7 @@ public:
     // The level pair, both files written, nothing uploaded; nothing without a running editor.
     static void SaveForStandaloneBuild();
     // Opens the level the game plays: the pair saved to disk when it is there, else the
-    // shipped level.
+    // shipped level. The level store's records come only with "Download".
     void Load();
     // Adds the records of both files of the pair. Nothing when either is missing, is not JSON
     // or holds a record the editor must refuse (the log names it); names already in the master
@@ -179,6 +180,8 @@ public:
     void OverwriteTileData(const std::shared_ptr<RETileData>& source, const std::shared_ptr<RETileData>& dest);
 
     // ---- Level store events (REMain.cpp)
+    // A downloaded record joins the master lists (a segment also the workspace), or takes the
+    // place of the record of its name unless that one has unsaved changes, which are kept.
     void OnTileLoad(const std::string& name, const std::string& tileData);
     void OnSegmentLoad(const std::string& name, const std::string& segmentData);
     void OnRenameSuccess(const std::string& src, const std::string& dest, bool isTile);
@@ -212,6 +215,13 @@ private:
     std::string TilesText(bool saveOnline);
     void ParseTile(const JSONNode& tileNode, const LevelRecordPlace& place);
     void ParseSegment(const std::string& name, const JSONNode& segmentNode, const LevelRecordPlace& place);
+    // A segment read from its object, in no list yet; a LevelDataError when the object is refused.
+    std::shared_ptr<RESegmentInstance> ReadSegment(const std::string& segmentName, const JSONNode& segmentNode,
+                                                   const LevelRecordPlace& place) const;
+    void TakeDownloadedTile(const JSONNode& tileNode);
+    void TakeDownloadedSegment(const std::string& name, const JSONNode& segmentNode);
+    // The fresh segment stands where the old one stood in the workspace, if it stood there.
+    void ReplaceInWorkspace(const std::shared_ptr<RESegmentInstance>& old, const std::shared_ptr<RESegmentInstance>& fresh);
     // Drops the records a failed load added and logs why.
     void DropSince(std::size_t tiles, std::size_t segments, const std::string& why);
     // Puts the level the game plays into the file table under LevelDataFileName.

@@ -162,7 +162,7 @@ void REMain::SaveForStandaloneBuild() {
 
 void REMain::Load() {
     ZKDebug::Log("Load");
-    REDataStore::Instance().Load();
+    // The level store's records come when the designer asks for them ("Download").
     OpenPlayedLevel();
     Load(LevelDataFileName);
 }
@@ -247,14 +247,19 @@ void REMain::ParseSegment(const std::string& name, const JSONNode& segmentNode) 
 }
 
 void REMain::ParseSegment(const std::string& name, const JSONNode& segmentNode, const LevelRecordPlace& place) {
-    const REFields f(segmentNode, place);
-    const std::string segmentName = name.empty() ? f.Text("Name") : name;
+    const std::string segmentName = name.empty() ? REFields(segmentNode, place).Text("Name") : name;
     if (const std::string problem = RENameRules::Problem(segmentName); !problem.empty()) {
         ZKDebug::LogWarning("Segment \"" + segmentName + "\" skipped: " + problem);
         return;
     }
     // A pair loaded again adds no second copy of a segment.
     if (GetSegmentByName(segmentName)) return;
+    m_MasterSegments.push_back(ReadSegment(segmentName, segmentNode, place));
+}
+
+std::shared_ptr<RESegmentInstance> REMain::ReadSegment(const std::string& segmentName, const JSONNode& segmentNode,
+                                                      const LevelRecordPlace& place) const {
+    const REFields f(segmentNode, place);
     auto segment = std::make_shared<RESegmentInstance>();
     segment->SetName(segmentName);
     segment->SetMaxPolyCount(f.Int("MaxPolyCount", 0));
@@ -272,5 +277,5 @@ void REMain::ParseSegment(const std::string& name, const JSONNode& segmentNode, 
     }
     segment->_UpdateGUIWidgets();
     segment->SetIsDirty(false);
-    m_MasterSegments.push_back(std::move(segment));
+    return segment;
 }

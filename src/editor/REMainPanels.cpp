@@ -1,5 +1,5 @@
 // REMain's GUI pass: the toolbox, the workspace hierarchy, the selection's inspector, the
-// poly-count warning, the test-run panel and the open windows.
+// poly-count warning, the download and test-run panel and the open windows.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -7,6 +7,7 @@
 #include "editor/BaseWindow.h"
 #include "editor/EditorWindows.h"
 #include "editor/REBaseInstance.h"
+#include "editor/REDataStore.h"
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"
 #include "editor/RESettings.h"
@@ -140,13 +141,20 @@ void REMain::DrawPolyCountWarning() {
 
 void REMain::DrawTestPanel() {
     // Between the toolbox and the inspector, at the bottom of the screen.
+    const bool downloadRow = REDataStore::IsDownloadingNewData || !m_HasEverDownloaded;
+    const float row = downloadRow ? 34.0f : 0.0f;
     const float left = RESettings::ToolboxWidth + kMargin;
     const float room = RESettings::InspectorHeaderRect().x - kMargin - left;
-    const GuiRect panel{left, static_cast<float>(engine::Screen::Height()) - 112.0f - kMargin,
-                        std::clamp(room, 120.0f, 360.0f), 112.0f};
+    const GuiRect panel{left, static_cast<float>(engine::Screen::Height()) - 112.0f - row - kMargin,
+                        std::clamp(room, 120.0f, 360.0f), 112.0f + row};
     Gui::BeginArea(panel, &Gui::Skin().box);
     const float inner = panel.width - 12.0f;
-    Gui::HorizontalScrollbar({0.0f, 0.0f, inner, 24.0f}, TestingSpeed, 0.1f, MinTestingSpeed, 0.65f);
+    if (REDataStore::IsDownloadingNewData) {
+        Gui::Label({0.0f, 0.0f, inner, 28.0f}, "Downloading");
+    } else if (!m_HasEverDownloaded && Gui::Button({0.0f, 0.0f, inner, 28.0f}, "Download")) {
+        PendingGUIOperations.push_back([] { REDataStore::Instance().Load(); });
+    }
+    Gui::HorizontalScrollbar({0.0f, row, inner, 24.0f}, TestingSpeed, 0.1f, MinTestingSpeed, 0.65f);
     char speed[48];
     if (TestingSpeed > MinTestingSpeed) {
         IsIncrementingSpeed = false;
@@ -155,8 +163,8 @@ void REMain::DrawTestPanel() {
         IsIncrementingSpeed = true;
         std::snprintf(speed, sizeof speed, "Speed: Incrementing");
     }
-    Gui::Label({0.0f, 30.0f, inner, 24.0f}, speed);
+    Gui::Label({0.0f, row + 30.0f, inner, 24.0f}, speed);
     const std::string play = m_HasEverDownloaded ? "Play! " + DateTimeText(m_LastUpdateTime) : "Play!";
-    if (Gui::Button({0.0f, 60.0f, inner, 40.0f}, play)) PendingGUIOperations.push_back([this] { StartTest(); });
+    if (Gui::Button({0.0f, row + 60.0f, inner, 40.0f}, play)) PendingGUIOperations.push_back([this] { StartTest(); });
     Gui::EndArea();
 }

@@ -92,6 +92,18 @@ void REMain::RemoveFromWorkspace(const RETileInstance* tile) {
     RequiresRefresh = true;
 }
 
+void REMain::ReplaceInWorkspace(const std::shared_ptr<RESegmentInstance>& old,
+                                const std::shared_ptr<RESegmentInstance>& fresh) {
+    const auto at = std::find(m_WorkspaceSegments.begin(), m_WorkspaceSegments.end(), old);
+    if (at == m_WorkspaceSegments.end()) return;
+    UnselectObjectIfSelected(old.get());
+    for (const auto& tile : old->Tiles()) UnselectObjectIfSelected(tile.get());
+    old->_RemoveFromScene();
+    *at = fresh;
+    fresh->_AddToScene(nullptr, Slot(static_cast<std::size_t>(at - m_WorkspaceSegments.begin())));
+    RequiresRefresh = true;
+}
+
 void REMain::LayOutWorkspace() {
     for (std::size_t i = 0; i < m_WorkspaceSegments.size(); ++i) {
         m_WorkspaceSegments[i]->_Refresh();

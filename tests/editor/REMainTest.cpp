@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/LevelStoreAccess.h"
 #include "editor/REDataStore.h"
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"
@@ -18,6 +19,7 @@
 #include "leveldata/JSONNode.h"
 #include "leveldata/RECoinSettings.h"
 #include "leveldata/RETileData.h"
+#include "services/ServiceServer.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -48,6 +50,10 @@ class REMainTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // A store where nothing answers: without frames the uploads stay on their way, so the
+        // tests see what each save hands over.
+        setenv(LevelStoreAccess::AddressVariable, servicetest::ServiceServer::RefusedUrl("/vkp/api").c_str(), 1);
+        setenv(LevelStoreAccess::TokenVariable, "abcdefghijklmnopqrstuvwxyz012345", 1);
         ZKFile::ClearForTests();
         REDataStore::ResetForTests();
         RECoinSettings::ResetForTests();
@@ -59,6 +65,8 @@ protected:
         if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_);
         ZKFile::ClearForTests();
         REDataStore::ResetForTests();
+        unsetenv(LevelStoreAccess::AddressVariable);
+        unsetenv(LevelStoreAccess::TokenVariable);
         EngineTest::TearDown();
     }
     static REMain* NewEditor(const char* name) { return engine::GameObject::Create(name)->AddComponent<REMain>(); }
