@@ -74,19 +74,26 @@ TEST_F(MysteryCardTest, TheCardsAreDealtOneAfterAnotherAndTakeAPickOnlyOnceDealt
     EXPECT_TRUE(cards->canClick);
 }
 
-void (MenuMysteryCard::*const kPicks[])() = {&MenuMysteryCard::CardButton1OnClick, &MenuMysteryCard::CardButton2OnClick,
-                                             &MenuMysteryCard::CardButton3OnClick};
+// The card buttons by index. A switch, not a table of member pointers: the sanitizer build's
+// compiler reports a false misaligned access on calls through such a table.
+void Pick(MenuMysteryCard& cards, int card) {
+    switch (card) {
+        case 0: return cards.CardButton1OnClick();
+        case 1: return cards.CardButton2OnClick();
+        default: return cards.CardButton3OnClick();
+    }
+}
 
 TEST_F(MysteryCardTest, APickedSideCardMovesToTheMiddleWhileTheOthersGo) {
     for (int picked = 0; picked < 3; ++picked) {
         Dealt();
         const glm::vec3 rest = Parent(picked)->LocalPosition();
-        (cards->*kPicks[picked])();
+        Pick(*cards, picked);
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(Playing(i, i == picked ? "Rotate" : "Hide")) << picked << " picked, card " << i;
         EXPECT_TRUE(Active(cards->YouWon));
         const std::string prize = Text(cards->PrizeText);
         EXPECT_EQ(Text(cards->PrizeTextBack), prize);
-        (cards->*kPicks[(picked + 1) % 3])();
+        Pick(*cards, (picked + 1) % 3);
         EXPECT_FALSE(Playing((picked + 1) % 3, "Rotate")) << "one pick per showing";
         EXPECT_EQ(Text(cards->PrizeText), prize);
         Run(0.45f);
