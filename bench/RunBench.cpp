@@ -56,7 +56,8 @@ void StartGame() {
     engine::SceneManager::LoadSceneNow("main");
     BotReport::Clear();
     engine::GameObject* bot = engine::GameObject::Create("Bot");
-    bot->AddComponent<Bot>();
+    // Measures steady running: the bot does not tire and end its runs.
+    bot->AddComponent<Bot>()->SetTireless(true);
     engine::DontDestroyOnLoad(bot);
     for (int i = 0; i < kWarmUpFrames; ++i) engine::Engine::Frame(kFrame);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -67,6 +68,11 @@ void Bot::NoteRunUnderWay() {
 }
 
 void Bot::InMenus() {
+    // The screens after a run, and adverts, are answered before anything else is pressed.
+    if (screens_.Update()) {
+        menuFrames_ = 0;
+        return;
+    }
     if (++menuFrames_ < MenuFrames) return;
     NMenuManager* menus = NMenuManager::Manager.Get();
     if (menus == nullptr || BotTap::Pending()) return;
@@ -97,8 +103,15 @@ void Bot::InRun(GamePlayer& player) {
     if (GameData::GameState != GameState::Playing || GameData::IsPaused) return;
     if (player.currentPlayerState == PlayerState::Dead) return;
     UseStartingBoosts();
+    if (Tired()) return;
     screens_.PauseOnce(player.currentPlayerState == PlayerState::Running && player.IsOnGround());
     if (PlayerMovement* movement = player.playerMovement.get()) Steer(player, *movement);
+}
+
+bool Bot::Tired() const {
+    if (tireless_) return false;
+    const std::size_t run = BotReport::Finished().size() % std::size(AttentiveMeters);
+    return GameData::DistanceThisRun >= AttentiveMeters[run];
 }
 
 float Bot::Speed(float z) {

@@ -14,7 +14,9 @@ class PlayerMovement;
 // under bars, taps the glider up on hills and does what each tutorial tile asks, raising the
 // same swipes, taps and double taps the input manager raises for a finger. The run's screens
 // it answers by tapping their buttons (see BotScreens); once a run ends it starts the next. It
-// decides only from the game's own state, so a seeded run plays the same every time. Each run's
+// decides only from the game's own state, so a seeded run plays the same every time. Like a
+// player it tires: each run it plays well up to a distance, then stops looking ahead and runs into
+// what comes, so that a session holds several runs and the screens after them. Each run's
 // figures go to the BotReport.
 class Bot : public engine::Behaviour {
 public:
@@ -25,7 +27,13 @@ public:
     static constexpr float JumpSeconds = 0.28f;
     static constexpr float SlideSeconds = 0.3f;
 
+    // How far each run is played with care, taken in turn run after run.
+    static constexpr int AttentiveMeters[] = {1200, 700, 1800, 1000};
+
     void Update() override;
+    // A bot that never tires plays every run with care (benchmarks measure long runs).
+    void SetTireless(bool tireless) { tireless_ = tireless; }
+    bool Tired() const;
     // A run the last frame started after the bot looked is still counted as under way.
     static void NoteRunUnderWay();
 
@@ -56,4 +64,5 @@ private:
     // Frames before the next move of the same kind; a move takes a moment to show.
     int lateralWait_ = 0;
     int verticalWait_ = 0;
+    bool tireless_ = false;
 };

@@ -1,5 +1,6 @@
 #include "runner/BotScreens.h"
 
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "foundation/state/GameData.h"
@@ -7,6 +8,8 @@
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
 #include "runner/BotTap.h"
+#include "services/AdStandIn.h"
+#include "services/AdStandInPanel.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ bool BotScreens::Looked(float seconds) {
 bool BotScreens::Update() {
     const NMenuManager* menus = NMenuManager::Manager.Get();
     if (menus == nullptr || BotTap::Pending()) return false;
+    if (WatchAdvert()) return true;
     if (const auto* offer = Showing<MenuResurrection>(menus->m_MenuResurrection)) {
         if (!offer->IsAnimating() && Looked(LookSeconds)) AnswerOffer(*offer);
         return true;
@@ -40,6 +44,15 @@ bool BotScreens::Update() {
     }
     looked_ = 0.0f;
     return false;
+}
+
+bool BotScreens::WatchAdvert() {
+    const auto advert = AdStandIn::Showing();
+    if (!advert) return false;
+    if (advert->kind != AdKind::Interstitial || !Looked(LookSeconds)) return true;
+    const AdStandInPanel* panel = engine::FindObjectOfType<AdStandInPanel>();
+    if (panel != nullptr && panel->interstitialClose) BotTap::Tap(*panel->interstitialClose);
+    return true;
 }
 
 void BotScreens::PauseOnce(bool runnerOnFoot) {

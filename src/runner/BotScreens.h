@@ -6,7 +6,8 @@ class MenuResurrection;
 // The bot's hand on the run's screens. It answers the revival offer with the offer's own
 // buttons (the free revival when there is one, one bought revival a run while the gems last,
 // else a tap on the clock, which declines) and, once a run, pauses and resumes from the pause
-// screen, each a tap through the input system after a moment's look, as a player would.
+// screen, each a tap through the input system after a moment's look, as a player would. An
+// advert between runs it closes with the advert's own close button; a video it watches out.
 class BotScreens {
 public:
     // How long the bot looks at a screen before it taps.
@@ -24,6 +25,8 @@ public:
     void PauseOnce(bool runnerOnFoot);
 
 private:
+    // True while an advert is up; an interstitial is closed once looked at.
+    bool WatchAdvert();
     void AnswerOffer(const MenuResurrection& offer);
     void Resume(const MenuPause& pause);
     // The frame's time counts towards the look; true (and the look starts again) once it is over.

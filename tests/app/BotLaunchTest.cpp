@@ -51,11 +51,14 @@ TEST(BotLaunchTest, ASeededTenMinuteRunPlaysTheSameTwice) {
 
     EXPECT_EQ(a, b);
     EXPECT_NE(a.find("bot total: "), std::string::npos) << a;
-    // A good run can outlast the ten minutes: the first run counts whether it ended or not.
-    static const std::regex firstRun("bot run 1(?: \\(unfinished\\))?: score (\\d+),");
+    static const std::regex firstRun("bot run 1: score (\\d+),");
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(a, m, firstRun)) << "no run was played:\n" << a;
+    ASSERT_TRUE(std::regex_search(a, m, firstRun)) << "no run was finished:\n" << a;
     EXPECT_GT(std::stoll(m[1].str()), 0) << "the first run scored nothing:\n" << a;
+    // The bot tires as a player does, so ten minutes hold several runs and the screens between.
+    static const std::regex total("bot total: (\\d+) runs");
+    ASSERT_TRUE(std::regex_search(a, m, total)) << a;
+    EXPECT_GE(std::stoi(m[1].str()), 2) << a;
 }
 
 // The meta-game line the bot prints at exit and the three missions after it.

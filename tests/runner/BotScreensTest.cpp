@@ -3,6 +3,8 @@
 #include "menus/screens/ScreenFixture.h"
 #include "runner/Bot.h"
 #include "runner/BotTap.h"
+#include "services/AdStandIn.h"
+#include "engine/resources/Resources.h"
 
 namespace screentest {
 namespace {
@@ -47,6 +49,27 @@ TEST_F(BotScreensTest, ResumesFromThePauseScreenWithItsButton) {
     EXPECT_EQ(menus->TopMenu(), hud);
     EXPECT_EQ(GameData::GameState, GameState::Resuming);
     EXPECT_FALSE(BotTap::Pending());
+}
+
+TEST_F(BotScreensTest, ClosesAnInterstitialWithItsButtonAndWatchesAVideoOut) {
+    AdStandIn::ResetForTests();
+    AdStandIn::Initialize("app");
+    templates.push_back(engine::Resources::LoadTemplate("Services/ServicesUI"));
+    engine::Instantiate(templates.back().get(), root->transform());
+    auto advert = AdStandIn::NewSlot(AdKind::Interstitial, "between runs");
+    AdStandIn::Load(advert, {});
+    AdStandIn::Load(AdStandIn::RewardedSlot(), {});
+    Run(2.0f);
+    ASSERT_TRUE(AdStandIn::Show(advert));
+    Run(0.5f);
+    EXPECT_TRUE(AdStandIn::Showing().has_value()) << "the bot looks before it taps";
+    Run(1.0f);
+    EXPECT_FALSE(AdStandIn::Showing().has_value());
+
+    ASSERT_TRUE(AdStandIn::Show(AdStandIn::RewardedSlot()));
+    Run(static_cast<float>(AdStandIn::Settings().videoSeconds) - 0.5f);
+    EXPECT_TRUE(AdStandIn::Showing().has_value()) << "a video is not skipped";
+    AdStandIn::ResetForTests();
 }
 
 }  // namespace
