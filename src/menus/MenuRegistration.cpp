@@ -10,6 +10,7 @@
 #include "menus/widgets/ButtonEventHandler.h"
 #include "menus/widgets/FlashSprite.h"
 #include "menus/widgets/TweenSpriteAlpha.h"
+#include "menus/widgets/ZKScrollPage.h"
 
 void RegisterMenuComponents() {
     auto& registry = engine::ComponentRegistry::Get();
@@ -53,6 +54,7 @@ void RegisterMenuComponents() {
         .Message("PlayReverse", &TweenSpriteAlpha::PlayReverse);
     registry.Register<FlashSprite>("FlashSprite");
     registry.Register<AutoScroll>("AutoScroll");
+    registry.Register<ZKScrollPage>("ZKScrollPage");
     registry.Register<ButtonEventHandler>("ButtonEventHandler");
     registry.Register<CutsceneAnimationObject>("CutsceneAnimationObject");
     RegisterScreenComponents();
