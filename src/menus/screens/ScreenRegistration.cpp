@@ -2,11 +2,17 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "menus/MenuMain.h"
+#include "menus/screens/MenuFacebookPopup.h"
+#include "menus/screens/MenuFreeCoinGem.h"
+#include "menus/screens/MenuFreeGemsInfoPanel.h"
+#include "menus/screens/MenuGetJar.h"
 #include "menus/screens/MenuMain2.h"
+#include "menus/screens/MenuMonthlyPopup.h"
 #include "menus/screens/MenuNotEnoughGems.h"
 #include "menus/screens/MenuOptions.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
+#include "menus/screens/MenuSantaPopup.h"
 
 namespace {
 
@@ -32,4 +38,11 @@ void RegisterScreenComponents() {
     RegisterScreen<MenuMain>("MenuMain");
     RegisterScreen<MenuMain2>("MenuMain2");
     RegisterScreen<MenuOptions>("MenuOptions");
+    RegisterScreen<MenuMonthlyPopup>("MenuMonthlyPopup");
+    RegisterScreen<MenuSantaPopup>("MenuSantaPopup");
+    RegisterScreen<MenuFacebookPopup>("MenuFacebookPopup");
+    RegisterScreen<MenuFacebookPopupMainMenu>("MenuFacebookPopupMainMenu");
+    RegisterScreen<MenuFreeGemsInfoPanel>("MenuFreeGemsInfoPanel");
+    RegisterScreen<MenuGetJar>("MenuGetJar");
+    RegisterScreen<MenuFreeCoinGem>("MenuFreeCoinGem");
 }

@@ -17,52 +17,20 @@
 #include "menus/screens/MenuOptions.h"
 #include "services/ZKConsentForm.h"
 #include "world/KXObstacle.h"
-#include "world/RunFixture.h"
+#include "menus/screens/MainSceneMenuFixture.h"
 
 namespace menutest {
 namespace {
 
-// The game scene as shipped, opened by a player who has played before, so the main menu leads
-// to the options.
-class OptionsTest : public worldtest::RunTest {
+// The shipped options screen, reached from the main menu.
+class OptionsTest : public MainSceneMenuTest {
 protected:
-    void SetUp() override {
-        RunTest::SetUp();
-        app::RegisterAllComponents();
-        engine::Screen::SetSize(540, 960);
-        engine::Input::Init();
-        PlayerData::SetCompletedTutorial(true);
-        PlayerData::SetPlayedBefore(true);
-        AudioManager::MusicMuted = AudioManager::SFXMuted = false;
-        ZKConsentForm::isInEEAOrUnknown = false;
-    }
-    void TearDown() override {
-        MenuMain::ShownMenuBefore = false;
-        AudioManager::MusicMuted = AudioManager::SFXMuted = false;
-        ZKConsentForm::isInEEAOrUnknown = false;
-        engine::Input::Shutdown();
-        engine::Screen::Reset();
-        RunTest::TearDown();
-    }
     void Load() {
-        engine::SceneManager::LoadSceneNow("main");
-        Frames(2);
-        menus = NMenuManager::Manager.Get();
-        ASSERT_NE(menus, nullptr);
+        MainSceneMenuTest::Load();
         options = dynamic_cast<MenuOptions*>(menus->m_MenuSettings.Get());
         ASSERT_NE(options, nullptr) << "the scene names its options screen";
-        hub = dynamic_cast<MenuMain2*>(menus->m_MenuMain2.Get());
-        ASSERT_NE(hub, nullptr);
     }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f) + 1); }
-    // From the main menu, once its fake loading is over, through its settings button.
-    void OpenFromMainMenu() {
-        Seconds(MenuMain::FAKE_LOADING_TIME + 0.6f);
-        ASSERT_EQ(menus->TopMenu(), hub);
-        hub->Settings->Click();
-        Seconds(0.9f);
-        ASSERT_EQ(menus->TopMenu(), options);
-    }
+    void OpenFromMainMenu() { ASSERT_NO_FATAL_FAILURE(OpenWith(*hub->Settings, options)); }
     glm::vec3 HolderAt() const { return options->Holder->transform()->LocalPosition(); }
     // The sound sources of the obstacles on the live cells.
     static std::vector<engine::AudioSource*> ObstacleSources() {
@@ -84,9 +52,7 @@ protected:
         for (engine::AudioSource* source : ObstacleSources()) EXPECT_FLOAT_EQ(source->Volume(), volume);
     }
 
-    NMenuManager* menus = nullptr;
     MenuOptions* options = nullptr;
-    MenuMain2* hub = nullptr;
 };
 
 TEST_F(OptionsTest, TheMainMenusSettingsSlideTheOptionsInAndCloseComesBackOnce) {
