@@ -56,6 +56,8 @@ public:
 protected:
     engine::Ref<REMain> m_MainInstance;
     std::string m_WindowName;
+    // Declared with the window's fields; the window's id is its place in the list instead.
+    int m_WindowIndex = 0;
     glm::vec2 m_CurrentMousePos{0.0f};
     glm::vec2 m_ScrollVector{0.0f};
     engine::GuiRect m_ScrollViewRect;
@@ -64,7 +66,12 @@ protected:
     engine::GuiRect m_CloseButtonRect;
     bool m_IsOpen = false;
 
+    // Expires with the window: subscriptions made in a constructor, before the window is shared,
+    // hold this and do nothing once it is gone.
+    std::weak_ptr<void> LifeToken() const { return m_Life; }
+
 private:
+    std::shared_ptr<void> m_Life = std::make_shared<char>();
     static inline std::optional<std::vector<std::shared_ptr<BaseWindow>>> m_Windows;
 };
 

@@ -76,7 +76,9 @@ void REBaseInstance::_DrawHierarchyRow(int level, bool expandable) {
     } else {
         REUtility::Label(name);
     }
-    REUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
+    REUtility::CheckLastGUIObjectMouseDown([this] {
+        if (const REMain* main = REMain::Instance(); main && main->HierarchyHasPointer()) _OnClickedInHeirarchy();
+    });
     Gui::EndHorizontal();
     _DrawExpandedGUI(level + 1);
 }

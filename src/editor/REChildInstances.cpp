@@ -1,9 +1,12 @@
 #include "editor/REChildInstances.h"
 
+#include <charconv>
+
 #include "editor/RESettings.h"
 #include "editor/RETileInstance.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
 #include "foundation/util/ZKDebug.h"
 #include "leveldata/LevelEnums.h"
 #include "leveldata/RECoinCurveData.h"
@@ -44,91 +47,41 @@ void REChildInstance::_OnPostRender() {
     if (TileParent) TileParent->_OnPostRender();
 }
 
+bool REChildInstance::PositionKeys(float dt, const std::function<glm::vec3()>& read,
+                                   const std::function<void(const glm::vec3&)>& write) {
+    using engine::Input;
+    using engine::KeyCode;
+    const bool command = REUtility::CommandControlHeld();
+    const auto move = [&](const glm::vec3& d) { write(read() + d); };
+    if (Input::GetKey(KeyCode::W)) move({0.0f, 0.0f, RESettings::ObjectMoveSpeedZ * dt});
+    if (Input::GetKey(KeyCode::S)) move({0.0f, 0.0f, -RESettings::ObjectMoveSpeedZ * dt});
+    if (Input::GetKey(KeyCode::A)) move({-RESettings::ObjectMoveSpeedX * dt, 0.0f, 0.0f});
+    if (Input::GetKey(KeyCode::D) && !command) move({RESettings::ObjectMoveSpeedX * dt, 0.0f, 0.0f});
+    if (Input::GetKey(KeyCode::R)) move({0.0f, RESettings::ObjectMoveSpeedY * dt, 0.0f});
+    if (Input::GetKey(KeyCode::F)) move({0.0f, -RESettings::ObjectMoveSpeedY * dt, 0.0f});
+    const bool duplicate = command && Input::GetKeyDown(KeyCode::D);
+    // A lane step goes to the lane on that side of the middle, else to the middle.
+    const auto step = [&](float lane) {
+        const glm::vec3 p = read();
+        const bool beyond = lane < 0.0f ? p.x <= 0.0f : p.x >= 0.0f;
+        write({beyond ? lane : 0.0f, p.y, p.z});
+    };
+    if (Input::GetKeyDown(KeyCode::LeftBracket)) step(-RESettings::LaneWidth);
+    if (Input::GetKeyDown(KeyCode::RightBracket)) step(RESettings::LaneWidth);
+    return duplicate;
+}
+
 void REChildInstance::MarkTileDirty() {
     if (TileParent) TileParent->_SetDirty();
 }
 
-// ---- Power-up
-
-REPowerupInstance::REPowerupInstance(RETileInstance* tile, std::shared_ptr<REPowerupData> data)
-    : REChildInstance(tile), m_Data(std::move(data)) {
-    m_Data->SubscribedPowerups.Add(this);
+std::string REChildInstance::HierarchyVector(const glm::vec3& v) {
+    std::string out = "(";
+    for (int i = 0; i < 3; ++i) {
+        char buf[32];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v[i], std::chars_format::fixed, 1);
+        out.append(buf, res.ptr);
+        out += i < 2 ? ", " : ")";
+    }
+    return out;
 }
-REPowerupInstance::~REPowerupInstance() { Unsubscribe(); }
-void REPowerupInstance::Unsubscribe() { m_Data->SubscribedPowerups.Remove(this); }
-std::string REPowerupInstance::_GetHeirarchyName() { return "Powerup: " + LevelEnumName(m_Data->PowType()); }
-glm::vec3 REPowerupInstance::LocalPosition() const { return m_Data->Position(); }
-void REPowerupInstance::OnTypeChanged(PowerUpType) { MarkTileDirty(); }
-void REPowerupInstance::OnSpawnChanceChanged(float) { MarkTileDirty(); }
-void REPowerupInstance::OnUseGlobalSpawnChanged(bool) { MarkTileDirty(); }
-void REPowerupInstance::OnPositionChanged(const glm::vec3&) { MarkTileDirty(); }
-
-// ---- Obstacle
-
-REObstacleInstance::REObstacleInstance(RETileInstance* tile, std::shared_ptr<REObstacleData> data)
-    : REChildInstance(tile), m_Data(std::move(data)) {
-    m_Data->SubscribedObstacles.Add(this);
-}
-REObstacleInstance::~REObstacleInstance() { Unsubscribe(); }
-void REObstacleInstance::Unsubscribe() { m_Data->SubscribedObstacles.Remove(this); }
-std::string REObstacleInstance::_GetHeirarchyName() { return "Obstacle: " + LevelEnumName(m_Data->ObsType()); }
-glm::vec3 REObstacleInstance::LocalPosition() const { return m_Data->StartPosition(); }
-void REObstacleInstance::OnTypeChanged(KXObstacleType) { MarkTileDirty(); }
-void REObstacleInstance::OnScaleChanged(float) { MarkTileDirty(); }
-void REObstacleInstance::OnSpeedChanged(float) { MarkTileDirty(); }
-void REObstacleInstance::OnRotationSpeedChanged(float) { MarkTileDirty(); }
-void REObstacleInstance::OnActivationDistanceChanged(float) { MarkTileDirty(); }
-void REObstacleInstance::OnRotationActivationDistanceChanged(float) { MarkTileDirty(); }
-void REObstacleInstance::OnPositionsChanged(const glm::vec3&, const glm::vec3&) { MarkTileDirty(); }
-void REObstacleInstance::OnRotationsChanged(const glm::vec3&, const glm::vec3&) { MarkTileDirty(); }
-void REObstacleInstance::OnAnimationOverrideChanged(KXObstacleDefinition::AnimationType) { MarkTileDirty(); }
-void REObstacleInstance::OnHitSoundChanged(KXObstacleDefinition::HitSound) { MarkTileDirty(); }
-void REObstacleInstance::OnIdleSoundChanged(KXObstacleDefinition::IdleSound) { MarkTileDirty(); }
-void REObstacleInstance::OnCoinSetCreated(const std::shared_ptr<RECoinSetData>&) { MarkTileDirty(); }
-void REObstacleInstance::OnCoinSetRemoved(const std::shared_ptr<RECoinSetData>&) { MarkTileDirty(); }
-
-// ---- Single coin: its moves do not mark the tile, since single coins are not saved.
-
-RECoinInstance::RECoinInstance(RETileInstance* tile, std::shared_ptr<RECoinData> data)
-    : REChildInstance(tile), m_Data(std::move(data)) {
-    m_Data->SubscribedEditorCoins.Add(this);
-}
-RECoinInstance::~RECoinInstance() { Unsubscribe(); }
-void RECoinInstance::Unsubscribe() { m_Data->SubscribedEditorCoins.Remove(this); }
-glm::vec3 RECoinInstance::LocalPosition() const { return m_Data->Position(); }
-void RECoinInstance::OnCoinDataPositionChanged(const glm::vec3&) {}
-
-// ---- Coin set
-
-RECoinSetInstance::RECoinSetInstance(RETileInstance* tile, std::shared_ptr<RECoinSetData> data)
-    : REChildInstance(tile), m_Data(std::move(data)) {
-    m_Data->SubscribedEditorCoinSets.Add(this);
-}
-RECoinSetInstance::~RECoinSetInstance() { Unsubscribe(); }
-void RECoinSetInstance::Unsubscribe() { m_Data->SubscribedEditorCoinSets.Remove(this); }
-glm::vec3 RECoinSetInstance::LocalPosition() const { return m_Data->Position(); }
-void RECoinSetInstance::_AddToScene(engine::Transform* parent, const glm::vec3& position) {
-    REChildInstance::_AddToScene(parent, position);
-}
-void RECoinSetInstance::OnCoinSetDataPositionChanged(const glm::vec3&) { MarkTileDirty(); }
-void RECoinSetInstance::OnCoinSetDataCurveChanged(bool) { MarkTileDirty(); }
-void RECoinSetInstance::OnCoinSetDataLaneOffsetChanged(float) { MarkTileDirty(); }
-void RECoinSetInstance::OnCoinSetDataYOffsetChanged(float) { MarkTileDirty(); }
-void RECoinSetInstance::OnCoinSetDataZOffsetChanged(float) { MarkTileDirty(); }
-void RECoinSetInstance::OnCoinSetDataCoinNumOffsetChanged(int) { MarkTileDirty(); }
-
-// ---- Coin arc
-
-RECoinCurveInstance::RECoinCurveInstance(RETileInstance* tile, std::shared_ptr<RECoinCurveData> data)
-    : REChildInstance(tile), m_Data(std::move(data)) {
-    m_Data->SubscribedEditorCoinSets.Add(this);
-}
-RECoinCurveInstance::~RECoinCurveInstance() { Unsubscribe(); }
-void RECoinCurveInstance::Unsubscribe() { m_Data->SubscribedEditorCoinSets.Remove(this); }
-glm::vec3 RECoinCurveInstance::LocalPosition() const { return m_Data->Position(); }
-void RECoinCurveInstance::_AddToScene(engine::Transform* parent, const glm::vec3& position) {
-    REChildInstance::_AddToScene(parent, position);
-}
-void RECoinCurveInstance::OnCoinSetDataPositionChanged(const glm::vec3&) { MarkTileDirty(); }
-void RECoinCurveInstance::OnJumpTypeChanged(CoinCurveGenerator::JumpType) { MarkTileDirty(); }
-void RECoinCurveInstance::OnFromCenterChanged(bool) { MarkTileDirty(); }

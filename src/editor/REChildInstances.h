@@ -1,10 +1,8 @@
 #pragma once
-// The editor objects of what stands on a tile: power-ups, obstacles, single coins, coin sets and
-// coin arcs. These are their first forms: each follows its record, marks the tile unsaved when
-// the record changes, has its hierarchy row and an inspector header, and is counted and removed
-// by its tile; their models, gizmos, inspector bodies and keyboard editing are not in this editor
-// yet (the first one built says so in the log).
+// What the editor objects standing on a tile share: power-ups, obstacles, single coins, coin
+// sets and coin arcs, each in its own file pair.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,132 +30,11 @@ public:
 protected:
     virtual const char* InspectorName() const = 0;
     void MarkTileDirty();
-};
-
-class REPowerupInstance : public REChildInstance, public REPowerupSubscriber {
-public:
-    REPowerupInstance(RETileInstance* tile, std::shared_ptr<REPowerupData> data);
-    ~REPowerupInstance() override;
-    const std::shared_ptr<REPowerupData>& Data() const { return m_Data; }
-    // Stops hearing the record; the destructor does so too.
-    void Unsubscribe();
-
-    std::string _GetHeirarchyName() override;
-    void OnTypeChanged(PowerUpType type) override;
-    void OnSpawnChanceChanged(float chance) override;
-    void OnUseGlobalSpawnChanged(bool useGlobal) override;
-    void OnPositionChanged(const glm::vec3& location) override;
-
-    glm::vec3 LocalPosition() const override;
-
-protected:
-    const char* InspectorName() const override { return "Powerup Inspector"; }
-
-private:
-    std::shared_ptr<REPowerupData> m_Data;
-};
-
-class REObstacleInstance : public REChildInstance, public REObstacleSubscriber {
-public:
-    REObstacleInstance(RETileInstance* tile, std::shared_ptr<REObstacleData> data);
-    ~REObstacleInstance() override;
-    const std::shared_ptr<REObstacleData>& Data() const { return m_Data; }
-    // Stops hearing the record; the destructor does so too.
-    void Unsubscribe();
-
-    std::string _GetHeirarchyName() override;
-    void OnTypeChanged(KXObstacleType type) override;
-    void OnScaleChanged(float scale) override;
-    void OnSpeedChanged(float speed) override;
-    void OnRotationSpeedChanged(float speed) override;
-    void OnActivationDistanceChanged(float distance) override;
-    void OnRotationActivationDistanceChanged(float distance) override;
-    void OnPositionsChanged(const glm::vec3& startPos, const glm::vec3& endPos) override;
-    void OnRotationsChanged(const glm::vec3& startRot, const glm::vec3& endRot) override;
-    void OnAnimationOverrideChanged(KXObstacleDefinition::AnimationType animationType) override;
-    void OnHitSoundChanged(KXObstacleDefinition::HitSound hitSound) override;
-    void OnIdleSoundChanged(KXObstacleDefinition::IdleSound idleSound) override;
-    void OnCoinSetCreated(const std::shared_ptr<RECoinSetData>& coin) override;
-    void OnCoinSetRemoved(const std::shared_ptr<RECoinSetData>& coin) override;
-
-    glm::vec3 LocalPosition() const override;
-
-protected:
-    const char* InspectorName() const override { return "Obstacle Inspector"; }
-
-private:
-    std::shared_ptr<REObstacleData> m_Data;
-};
-
-class RECoinInstance : public REChildInstance, public RECoinSubscriber {
-public:
-    RECoinInstance(RETileInstance* tile, std::shared_ptr<RECoinData> data);
-    ~RECoinInstance() override;
-    const std::shared_ptr<RECoinData>& Data() const { return m_Data; }
-    // Stops hearing the record; the destructor does so too.
-    void Unsubscribe();
-
-    std::string _GetHeirarchyName() override { return "Coin"; }
-    void OnCoinDataPositionChanged(const glm::vec3& position) override;
-
-    glm::vec3 LocalPosition() const override;
-
-protected:
-    const char* InspectorName() const override { return "Coin Inspector"; }
-
-private:
-    std::shared_ptr<RECoinData> m_Data;
-};
-
-class RECoinSetInstance : public REChildInstance, public RECoinSetSubscriber {
-public:
-    RECoinSetInstance(RETileInstance* tile, std::shared_ptr<RECoinSetData> data);
-    ~RECoinSetInstance() override;
-    const std::shared_ptr<RECoinSetData>& Data() const { return m_Data; }
-    // Stops hearing the record; the destructor does so too.
-    void Unsubscribe();
-
-    std::string _GetHeirarchyName() override { return "Coin Set"; }
-    bool HasCoinMeshes() const override { return false; }
-    void _RemoveFromScene() override {}
-    void _AddToScene(engine::Transform* parent, const glm::vec3& position) override;
-    void OnCoinSetDataPositionChanged(const glm::vec3& position) override;
-    void OnCoinSetDataCurveChanged(bool curved) override;
-    void OnCoinSetDataLaneOffsetChanged(float offset) override;
-    void OnCoinSetDataYOffsetChanged(float offset) override;
-    void OnCoinSetDataZOffsetChanged(float offset) override;
-    void OnCoinSetDataCoinNumOffsetChanged(int offset) override;
-
-    glm::vec3 LocalPosition() const override;
-
-protected:
-    const char* InspectorName() const override { return "Coin Set Inspector"; }
-
-private:
-    std::shared_ptr<RECoinSetData> m_Data;
-};
-
-class RECoinCurveInstance : public REChildInstance, public RECoinCurveSubscriber {
-public:
-    RECoinCurveInstance(RETileInstance* tile, std::shared_ptr<RECoinCurveData> data);
-    ~RECoinCurveInstance() override;
-    const std::shared_ptr<RECoinCurveData>& Data() const { return m_Data; }
-    // Stops hearing the record; the destructor does so too.
-    void Unsubscribe();
-
-    std::string _GetHeirarchyName() override { return "Coin Curve"; }
-    bool HasCoinMeshes() const override { return false; }
-    void _RemoveFromScene() override {}
-    void _AddToScene(engine::Transform* parent, const glm::vec3& position) override;
-    void OnCoinSetDataPositionChanged(const glm::vec3& position) override;
-    void OnJumpTypeChanged(CoinCurveGenerator::JumpType jumpType) override;
-    void OnFromCenterChanged(bool fromCenter) override;
-
-    glm::vec3 LocalPosition() const override;
-
-protected:
-    const char* InspectorName() const override { return "Coin Curve Inspector"; }
-
-private:
-    std::shared_ptr<RECoinCurveData> m_Data;
+    // The keyboard scheme of a child that moves one position: W/S, A/D and R/F move it (each
+    // held key writes on its own), [ and ] step it a lane; gives whether Control or Command + D
+    // asked for a copy.
+    static bool PositionKeys(float dt, const std::function<glm::vec3()>& read,
+                             const std::function<void(const glm::vec3&)>& write);
+    // A position as the hierarchy names it: "(0.0, 0.5, 12.0)", whatever the locale.
+    static std::string HierarchyVector(const glm::vec3& v);
 };

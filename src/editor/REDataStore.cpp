@@ -28,4 +28,10 @@ void REDataStore::Add(const std::string& name, const std::string& data, bool isT
 
 void REDataStore::Load() { ZKDebug::Log("Load"); }
 
+void REDataStore::Delete(const std::string&, bool) { ZKDebug::LogWarning("[Network] level/delete: not sent"); }
+
+void REDataStore::Rename(const std::string&, const std::string&, bool) {
+    ZKDebug::LogWarning("[Network] level/rename: not sent");
+}
+
 void REDataStore::ResetForTests() { Slot().reset(); }

@@ -25,6 +25,11 @@ public:
     void Add(const std::string& name, const std::string& data, bool isTile);
     // The full download: it only says so in the log.
     void Load();
+    // Asks the server to delete a record; OnDeleteResponse follows once it has. Until the
+    // transfers come, nothing is sent and so nothing answers.
+    void Delete(const std::string& name, bool isTile);
+    // Asks the server to rename a record; OnRenameSuccess follows once it has. As Delete.
+    void Rename(const std::string& src, const std::string& dest, bool isTile);
     const std::vector<Upload>& PendingUploads() const { return m_Pending; }
 
     engine::Event<const std::string&, const std::string&> OnTileLoad;

@@ -110,6 +110,9 @@ public:
     // ---- Panels (REMainPanels.cpp); each drawer says whether the pointer is over it.
     bool DrawToolbox();
     bool DrawHierarchy();
+    // The pointer was on the hierarchy's list when it was last drawn. Its rows run on out of the
+    // list's view (behind the inspector on a narrow screen), and only the rows in view take a press.
+    bool HierarchyHasPointer() const { return m_HierarchyHasPointer; }
     void DrawInspectorWindow(REBaseInstance* obj);
     void DrawPolyCountWarning();
     // The test speed and "Play!".
@@ -233,6 +236,7 @@ private:
     std::vector<std::shared_ptr<RESegmentInstance>> m_WorkspaceSegments;
     std::vector<std::shared_ptr<RETileInstance>> m_WorkspaceTiles;
     glm::vec2 m_WorkspaceHierarchyScrollVector{0.0f};
+    bool m_HierarchyHasPointer = false;
     std::vector<std::shared_ptr<REBaseInstance>> m_SelectedHierarchyObjects;
     engine::Ref<engine::Camera> m_MainCamera;
     engine::Ref<csSmoothFollow> m_SmoothFollowCamera;

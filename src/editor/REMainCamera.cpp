@@ -28,8 +28,9 @@ constexpr float kWheelZoomPerStep = 0.1f;
 
 void REMain::InitCameraSettings() {
     ZKDebug::Log("InitCameraSettings");
-    // The street's fog, left on by a run, would hide all but the nearest segments.
-    engine::RenderSettings::SetFog(false);
+    // A run's theme leaves its sky, light and fog behind (the fog would hide all but the nearest
+    // segments): the editor shows its level in its own light whatever was played before.
+    engine::RenderSettings::Reset();
     m_MainCamera = engine::Camera::Main();
     engine::Camera* camera = m_MainCamera.Get();
     if (!camera) {

@@ -5,7 +5,6 @@
 #include <ctime>
 
 #include "editor/BaseWindow.h"
-#include "editor/CreateTileDialog.h"
 #include "editor/EditorWindows.h"
 #include "editor/REBaseInstance.h"
 #include "editor/REMain.h"
@@ -89,9 +88,10 @@ bool REMain::DrawHierarchy() {
     Gui::EndArea();
     // The body is drawn as a box, so a press on it is the hierarchy's and never picks what lies
     // behind.
-    Gui::BeginArea({column.x, column.y + RESettings::WindowHeaderHeight, column.width,
-                    column.height - RESettings::WindowHeaderHeight},
-                   &Gui::Skin().box);
+    const GuiRect body{column.x, column.y + RESettings::WindowHeaderHeight, column.width,
+                       column.height - RESettings::WindowHeaderHeight};
+    m_HierarchyHasPointer = PointerIn(body);
+    Gui::BeginArea(body, &Gui::Skin().box);
     Gui::BeginHorizontal();
     Gui::BeginScrollView(m_WorkspaceHierarchyScrollVector);
     if (m_WorkspaceSegments.empty() && m_WorkspaceTiles.empty()) {

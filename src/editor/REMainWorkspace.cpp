@@ -113,7 +113,8 @@ REMain::WorkspaceNames REMain::CurrentWorkspaceNames() const {
 
 void REMain::OpenWorkspace() {
     // Back from a test run, the workspace is as the run found it; otherwise it shows every
-    // segment of the level, since the explorers that add them one by one are not in this editor.
+    // segment of the level, so a designer opening the editor sees the level the game plays (the
+    // explorers add a removed one back).
     std::optional<WorkspaceNames> before;
     before.swap(s_WorkspaceBeforeTest);
     if (!before) {

@@ -1,5 +1,4 @@
 // RESegmentInstance's hierarchy row and inspector.
-#include "editor/CreateTileDialog.h"
 #include "editor/EditorWindows.h"
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"

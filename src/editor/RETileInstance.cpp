@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <sstream>
 
+#include "editor/RECoinCurveInstance.h"
 #include "editor/REChildInstances.h"
+#include "editor/REPowerupInstance.h"
+#include "editor/RECoinInstance.h"
+#include "editor/RECoinSetInstance.h"
+#include "editor/REObstacleInstance.h"
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"
 #include "editor/RESettings.h"
@@ -52,6 +57,7 @@ RETileInstance::~RETileInstance() {
     data->SubscribedTiles.Remove(this);
     // A child kept alive elsewhere (the selection) must not reach back into this object.
     ForEachChild([](REChildInstance& child) { child.TileParent = nullptr; });
+    for (const auto& obs : m_EditorObstacles) obs->ForgetTile();
     if (engine::GameObject* mesh = m_TileMesh.Get()) engine::Destroy(mesh);
 }
 

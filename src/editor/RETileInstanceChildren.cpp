@@ -2,7 +2,12 @@
 // duplicated, the type changed, and the tile's requests to its segment and the workspace.
 #include <algorithm>
 
+#include "editor/RECoinCurveInstance.h"
 #include "editor/REChildInstances.h"
+#include "editor/REPowerupInstance.h"
+#include "editor/RECoinInstance.h"
+#include "editor/RECoinSetInstance.h"
+#include "editor/REObstacleInstance.h"
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"
 #include "editor/RESettings.h"
@@ -42,7 +47,12 @@ void RETileInstance::OnCoinSetRemoved(const std::shared_ptr<RECoinSetData>& set)
 void RETileInstance::OnCoinCurveRemoved(const std::shared_ptr<RECoinCurveData>& curve) {
     DropChild(m_EditorCoinCurves, curve);
 }
-void RETileInstance::OnObstacleRemoved(const std::shared_ptr<REObstacleData>& obs) { DropChild(m_EditorObstacles, obs); }
+void RETileInstance::OnObstacleRemoved(const std::shared_ptr<REObstacleData>& obs) {
+    for (const auto& child : m_EditorObstacles) {
+        if (child->Data() == obs) child->ForgetTile();
+    }
+    DropChild(m_EditorObstacles, obs);
+}
 void RETileInstance::OnPowerupRemoved(const std::shared_ptr<REPowerupData>& pow) { DropChild(m_EditorPowerups, pow); }
 
 void RETileInstance::OnTileTypeChanged(enCellType) {

@@ -1,5 +1,10 @@
 // RETileInstance's hierarchy row and inspector.
+#include "editor/RECoinCurveInstance.h"
 #include "editor/REChildInstances.h"
+#include "editor/REPowerupInstance.h"
+#include "editor/RECoinInstance.h"
+#include "editor/RECoinSetInstance.h"
+#include "editor/REObstacleInstance.h"
 #include "editor/REMain.h"
 #include "editor/RESegmentInstance.h"
 #include "editor/RESettings.h"

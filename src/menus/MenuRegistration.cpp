@@ -1,6 +1,7 @@
 #include "menus/MenuRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "menus/MissionBadges.h"
 #include "menus/NMenuManager.h"
 #include "menus/UIRootResolutionManager.h"
 #include "menus/ZKMsgBox.h"
@@ -57,6 +58,7 @@ void RegisterMenuComponents() {
     registry.Register<ZKScrollPage>("ZKScrollPage");
     registry.Register<ButtonEventHandler>("ButtonEventHandler");
     registry.Register<CutsceneAnimationObject>("CutsceneAnimationObject");
+    registry.Register<MissionBadges>("MissionBadges");
     RegisterScreenComponents();
     RegisterHudComponents();
 }

@@ -14,7 +14,7 @@
 #include "menus/IMenu.h"
 #include "menus/IMenuManager.h"
 #include "menus/MenuCardCharacterUnlock.h"
-#include "menus/MenuMissionsComplete.h"
+#include "menus/screens/MenuMissionsComplete.h"
 #include "menus/MenuPlay.h"
 #include "menus/ZKMsgBox.h"
 #include "runner/PlayerState.h"
@@ -93,6 +93,11 @@ public:
     void PlayGame();
     void RestartGame();
     void EndGame();
+    // A run's end that leaves no screen after it in view goes back to the menu state, and to
+    // the main menu when the screen the run started from lies hidden below.
+    void BackToMenusAfterRun();
+    // One of the screens shown after a run: results, missions complete, high score.
+    bool IsAfterRunScreen(const IMenu* menu) const;
     void OnDeathMenuShow(bool gotMysteryBox);
     void ResumeGame();
     void SetPlayResumeCountdown();

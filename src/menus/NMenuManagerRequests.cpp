@@ -130,6 +130,8 @@ void NMenuManager::DisplaySantaPopup(bool hide) {
 void NMenuManager::DisplayMenuMysteryCard() { DisplayMenuMysteryCard(false); }
 
 void NMenuManager::DisplayMenuMysteryCard(bool gotSanta) {
+    // Without the card screen the one asking stays in view rather than leave the screen blank.
+    if (!m_MenuMysteryCard) return Unshown("DisplayMenuMysteryCard");
     if (IMenu* shop = m_MenuShop.Get()) shop->Hide();
     if (IMenu* select = m_MenuCharacterSelect.Get()) select->Hide();
     if (gotSanta) {

@@ -24,6 +24,18 @@ void NMenuManager::EndGame() {
     RequestInterstitial();
 }
 
+void NMenuManager::BackToMenusAfterRun() {
+    IMenu* top = TopMenu();
+    if (top != nullptr && top->IsPanelShowing()) return;
+    EndGame();
+    if (top != nullptr) ClearToMainMenu();
+}
+
+bool NMenuManager::IsAfterRunScreen(const IMenu* menu) const {
+    return menu != nullptr &&
+           (menu == m_MenuDeath.Get() || menu == m_MissionComplete.Get() || menu == m_MenuHighScore.Get());
+}
+
 void NMenuManager::OnDeathMenuShow(bool gotMysteryBox) {
     RequestInterstitial();
     PopMenu(false);

@@ -1,10 +1,14 @@
 #include "runner/BotScreens.h"
 
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "foundation/state/GameData.h"
 #include "menus/NMenuManager.h"
+#include "menus/ZKMsgBox.h"
+#include "menus/screens/MenuMissionsComplete.h"
+#include "menus/screens/MenuMysteryCard.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
 #include "runner/BotTap.h"
@@ -33,7 +37,7 @@ bool BotScreens::Looked(float seconds) {
 bool BotScreens::Update() {
     const NMenuManager* menus = NMenuManager::Manager.Get();
     if (menus == nullptr || BotTap::Pending()) return false;
-    if (WatchAdvert()) return true;
+    if (WatchAdvert() || TurnDownMessage()) return true;
     if (const auto* offer = Showing<MenuResurrection>(menus->m_MenuResurrection)) {
         if (!offer->IsAnimating() && Looked(LookSeconds)) AnswerOffer(*offer);
         return true;
@@ -42,8 +46,33 @@ bool BotScreens::Update() {
         if (!pause->IsAnimating() && Looked(PausedSeconds)) Resume(*pause);
         return true;
     }
+    if (const MenuMissionsComplete* complete = menus->m_MissionComplete.Get(); complete && complete->IsPanelShowing()) {
+        if (Settled(*complete) && Looked(LookSeconds) && complete->ContinueButton) BotTap::Tap(*complete->ContinueButton);
+        return true;
+    }
+    if (const auto* cards = Showing<MenuMysteryCard>(menus->m_MenuMysteryCard)) {
+        if (Looked(LookSeconds)) OpenCard(*cards);
+        return true;
+    }
     looked_ = 0.0f;
     return false;
+}
+
+void BotScreens::OpenCard(const MenuMysteryCard& cards) {
+    // The middle card once the deal is over, then on once the prize has been shown.
+    if (cards.canClick && cards.CardButton1) {
+        BotTap::Tap(*cards.CardButton1);
+    } else if (!cards.isAnimating && cards.TapToContinue && cards.TapToContinue->gameObject()->ActiveSelf()) {
+        BotTap::Tap(*cards.TapToContinue);
+    }
+}
+
+bool BotScreens::Settled(const MissionRankPanel& panel) {
+    if (panel.MissionsAnimating || panel.runningBarRoutine || panel.QueuedBarRoutines() > 0) return false;
+    for (const MissionTabObject& row : panel.MissionTabs) {
+        if (row.IsAnimating) return false;
+    }
+    return true;
 }
 
 bool BotScreens::WatchAdvert() {
@@ -52,6 +81,18 @@ bool BotScreens::WatchAdvert() {
     if (advert->kind != AdKind::Interstitial || !Looked(LookSeconds)) return true;
     const AdStandInPanel* panel = engine::FindObjectOfType<AdStandInPanel>();
     if (panel != nullptr && panel->interstitialClose) BotTap::Tap(*panel->interstitialClose);
+    return true;
+}
+
+bool BotScreens::TurnDownMessage() {
+    const ZKMsgBox* box = ZKMsgBox::Instance();
+    if (box == nullptr || !ZKMsgBox::IsShowingDialog() || !box->CurrentMessage()) return false;
+    if (!Looked(LookSeconds)) return true;
+    const bool no = ZKMsgBox::Refusal(box->CurrentMessage()->MsgType) == ZKMsgBoxResponse::NO;
+    const engine::UIButton* refusing[] = {no ? box->ButtonNo.Get() : box->ButtonOk.Get(), no ? nullptr : box->ButtonQuit.Get()};
+    for (const engine::UIButton* button : refusing) {
+        if (button != nullptr && BotTap::Tap(*button)) break;
+    }
     return true;
 }
 

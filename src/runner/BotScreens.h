@@ -1,13 +1,16 @@
 #pragma once
 
 class MenuPause;
+class MissionRankPanel;
 class MenuResurrection;
+class MenuMysteryCard;
 
 // The bot's hand on the run's screens. It answers the revival offer with the offer's own
 // buttons (the free revival when there is one, one bought revival a run while the gems last,
-// else a tap on the clock, which declines) and, once a run, pauses and resumes from the pause
-// screen, each a tap through the input system after a moment's look, as a player would. An
-// advert between runs it closes with the advert's own close button; a video it watches out.
+// else a tap on the clock, which declines), once a run pauses and resumes from the pause
+// screen, and opens the mystery card offered after a run, each a tap through the input system
+// after a moment's look, as a player would. An advert between runs it closes with the
+// advert's own close button; a video it watches out.
 class BotScreens {
 public:
     // How long the bot looks at a screen before it taps.
@@ -27,10 +30,15 @@ public:
 private:
     // True while an advert is up; an interstitial is closed once looked at.
     bool WatchAdvert();
+    // True while a message box is up; it is turned down once looked at.
+    bool TurnDownMessage();
     void AnswerOffer(const MenuResurrection& offer);
     void Resume(const MenuPause& pause);
+    void OpenCard(const MenuMysteryCard& cards);
     // The frame's time counts towards the look; true (and the look starts again) once it is over.
     bool Looked(float seconds);
+    // The mission screen's rows and rank bar have finished cashing in.
+    static bool Settled(const MissionRankPanel& panel);
 
     float looked_ = 0.0f;
     bool pausedThisRun_ = false;

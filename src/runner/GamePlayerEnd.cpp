@@ -64,7 +64,7 @@ void GamePlayer::LeaveRunWithoutEndScreen() {
         GameData::GameState = GameState::MainMenu;
         return;
     }
-    if (menus->TopMenu() == nullptr) menus->EndGame();
+    menus->BackToMenusAfterRun();
 }
 
 void GamePlayer::SavePlayerData() {

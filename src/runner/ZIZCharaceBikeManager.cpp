@@ -4,6 +4,8 @@ namespace {
 // Character models are numbered by bar position + 1; the table is by character id.
 constexpr int kCharacterModelNumbers[] = {1, 3, 5, 2, 4, 6, 7, 8};
 constexpr int kBoardModelNumbers[] = {1, 3, 2, 4, 5};
+// The heroines the roster sells a second look for, by character id.
+constexpr int kSecondLooks[] = {0, 3, 5};
 
 // A costume the registry has no model for (the rosters sell second costumes, the registry holds
 // one look per id) shows the base look, so a runner in such a costume is never left without a
@@ -42,6 +44,10 @@ void ZIZCharaceBikeManager::OnDestroy() {
 void ZIZCharaceBikeManager::BuildLists() {
     for (int n : kCharacterModelNumbers) {
         m_CharacterAssetData.push_back({ZIZCharacterAssetData("Characters/New Characters/Lumesse " + std::to_string(n))});
+    }
+    for (int id : kSecondLooks) {
+        auto& looks = m_CharacterAssetData[static_cast<std::size_t>(id)];
+        looks.emplace_back(looks.front().Path + " Look 2");
     }
     for (int n : kBoardModelNumbers) {
         m_BikeAssetData.push_back({ZIZCharacterAssetData("Hoverboards/Hoverboard " + std::to_string(n))});

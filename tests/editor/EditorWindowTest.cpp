@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
+#include "editor/EditorWindows.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
@@ -98,6 +99,32 @@ TEST_F(EditorWindowTest, TheToolboxHierarchyAndASelectedTilesInspectorStandOverT
     // The opened segment lists its tiles, the selected one in the title's colour.
     EXPECT_GT(Count(*after, 345, 68, 180, 24, IsSelectedText), 30) << "the selected tile's row";
     EXPECT_GT(TextPixels(*after, 345, 96, 180, 24), 30) << "the next tile's row";
+}
+
+bool IsRed(const glm::vec4& c) { return c.r > 0.8f && c.g < 0.3f && c.b < 0.3f; }
+bool IsYellow(const glm::vec4& c) { return c.r > 0.8f && c.g > 0.7f && c.b < 0.3f; }
+
+TEST_F(EditorWindowTest, TheLogWindowShowsErrorsRedWarningsYellowAndTheRestWhite) {
+    engine::SceneManager::LoadSceneNow("Editor");
+    ASSERT_NE(REMain::Instance(), nullptr);
+    REMain::DebugLogs = {{RELog::Type::Log, "An ordinary line of the log"},
+                         {RELog::Type::Warning, "A warning line of the log"},
+                         {RELog::Type::Exception, "An exception line of the log"},
+                         {RELog::Type::Assert, "An assert line of the log"}};
+    RunEdit::BaseWindow::GetWindow<RunEdit::DebugLogWindow>()->Open();
+    Frames(3);
+    const auto frame = Capture();
+    ASSERT_NE(frame, nullptr);
+    // The window stands at (75, 560), 400 by 400; its lines begin under the title and the "X".
+    int top = -1;
+    for (int y = 600; y < 700 && top < 0; ++y) {
+        if (Count(*frame, 80, y, 300, 1, IsText) > 5) top = y;
+    }
+    ASSERT_GE(top, 0) << "the first line is drawn";
+    EXPECT_GT(Count(*frame, 80, top, 300, 16, IsText), 40) << "the ordinary line is white";
+    EXPECT_GT(Count(*frame, 80, 560, 390, 400, IsYellow), 40) << "the warning";
+    EXPECT_GT(Count(*frame, 80, 560, 390, 400, IsRed), 40) << "the exception";
+    EXPECT_EQ(Count(*frame, 80, top, 300, 16, IsRed) + Count(*frame, 80, top, 300, 16, IsYellow), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
+#include "editor/EditorWindows.h"
 #include "editor/REBaseInstance.h"
 #include "editor/REMaterialManager.h"
 #include "editor/RESelectableObject.h"
@@ -65,13 +66,14 @@ TEST_F(REEditorServicesTest, TheLogCaptureKeepsTheLastFiveThousandLinesAndAnErro
 
     REMain::DebugLogCallback("boom", "at frame 3", RELog::Type::Exception);
     EXPECT_EQ(REMain::DebugLogs.back().Message, "boom\nat frame 3");
-    EXPECT_FALSE(engine::Log::Contains("\"Logs\"")) << "no editor runs, so no window opens";
+    const auto logs = RunEdit::BaseWindow::GetWindow<RunEdit::DebugLogWindow>();
+    EXPECT_FALSE(logs->IsOpen()) << "no editor runs, so no window opens";
 
     StartEditor();
     REMain::DebugLogCallback("careful", "", RELog::Type::Warning);
-    EXPECT_FALSE(engine::Log::Contains("\"Logs\""));
+    EXPECT_FALSE(logs->IsOpen());
     REMain::DebugLogCallback("broken", "", RELog::Type::Error);
-    EXPECT_TRUE(engine::Log::Contains("\"Logs\"")) << "an error asks for the log window";
+    EXPECT_TRUE(logs->IsOpen()) << "an error opens the log window";
 }
 
 TEST_F(REEditorServicesTest, ModelHelpersCountTrianglesPerMeshAndKeepWhatIsAlreadyThere) {

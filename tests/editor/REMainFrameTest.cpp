@@ -8,6 +8,7 @@
 #include "editor/REBaseInstance.h"
 #include "engine/gui/Gui.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderSettings.h"
 #include "runner/csSmoothFollow.h"
 
 namespace editortest {
@@ -126,6 +127,22 @@ TEST_F(REMainFrameTest, TheCameraGlidesToTheMeanOfTheSelectionAndStaysWithoutOne
     editor->SetSelectedHeirarchyObject(probe);
     Frames(2);
     EXPECT_EQ(probe->calls, (std::vector<std::string>{"gained", "update", "update"}));
+}
+
+// A run's theme leaves its sky, ambient light and fog behind; the editor shows its level in its
+// own light whatever was played before it.
+TEST_F(REMainFrameTest, TheEditorLooksTheSameWhateverRunCameBeforeIt) {
+    using engine::RenderSettings;
+    RenderSettings::Reset();
+    const glm::vec4 ambient = RenderSettings::AmbientLight();
+    const glm::vec4 sky = RenderSettings::SkyTopColor();
+    RenderSettings::SetAmbientLight({0.9f, 0.9f, 0.9f, 1.0f});
+    RenderSettings::SetSkyTopColor({1.0f, 0.0f, 0.0f, 1.0f});
+    RenderSettings::SetFog(true);
+    StartEditor();
+    EXPECT_EQ(RenderSettings::AmbientLight(), ambient);
+    EXPECT_EQ(RenderSettings::SkyTopColor(), sky);
+    EXPECT_FALSE(RenderSettings::Fog());
 }
 
 TEST_F(REMainFrameTest, ZoomAndHeightNeverFallBelowTheirFloorAndControlMovesOnlyTheHeight) {

@@ -5,6 +5,10 @@
 
 #include "EditorFixture.h"
 #include "editor/REChildInstances.h"
+#include "editor/REPowerupInstance.h"
+#include "editor/RECoinInstance.h"
+#include "editor/RECoinSetInstance.h"
+#include "editor/REObstacleInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 
@@ -165,6 +169,30 @@ TEST_F(REWorkspaceTest, APickOnATilesModelSelectsItAndAPressOnThePanelsNeverDoes
     Tap({190, 480});
     ASSERT_EQ(editor->SelectedObjects().size(), 1u);
     EXPECT_EQ(editor->SelectedObjects().front(), lone);
+}
+
+// On the narrow screen the inspector stands under the hierarchy, whose later rows run on behind it,
+// out of the list's view: a press on the inspector is the inspector's.
+TEST_F(REWorkspaceTest, AHierarchyRowScrolledOutOfViewCannotBePicked) {
+    StartEditor();
+    ASSERT_TRUE(RESettings::NarrowLayout());
+    for (int i = 0; i < 16; ++i) editor->CreateNewSegmentInWorkspace("Segment " + std::to_string(i));
+    const auto first = editor->WorkspaceSegments().front();
+    editor->SetSelectedHeirarchyObject(first);
+    Frames(2);
+    const engine::GuiRect inspector = RESettings::InspectorBodyRect();
+    const engine::GuiRect hierarchy = RESettings::HierarchyRect();
+    ASSERT_GT(inspector.y, hierarchy.y);
+    // Rows are 28 pixels apart from y 51: the thirteenth, hidden, lies under this point.
+    const float hiddenRow = 51.0f + 28.0f * 12.0f;
+    ASSERT_GT(hiddenRow, inspector.y + 20.0f);
+    Tap({hierarchy.x + 60.0f, hiddenRow});
+    ASSERT_EQ(editor->SelectedObjects().size(), 1u);
+    EXPECT_EQ(editor->SelectedObjects().front(), first);
+    // A row in view is still picked.
+    Tap({hierarchy.x + 60.0f, 79.0f});
+    ASSERT_EQ(editor->SelectedObjects().size(), 1u);
+    EXPECT_EQ(editor->SelectedObjects().front(), editor->WorkspaceSegments()[1]);
 }
 
 TEST_F(REWorkspaceTest, TriangleCountsArePeaksOfSixTilesAndTheInspectorsGroups) {

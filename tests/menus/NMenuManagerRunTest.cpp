@@ -119,6 +119,24 @@ TEST_F(MenuTest, PlayAndEndGoThroughTheRunController) {
     EXPECT_EQ(PlayerData::RunsDone(), 2);
 }
 
+TEST_F(MenuTest, ARunsEndWithNothingInViewGoesBackToTheMainMenuBelow) {
+    GameData::GameState = GameState::Death;
+    intro->Hide();  // the screen the run started from, hidden under the run
+    manager->BackToMenusAfterRun();
+    EXPECT_EQ(GameData::GameState, GameState::MainMenu);
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{mainMenu}));
+    EXPECT_TRUE(mainMenu->IsPanelShowing());
+
+    // A screen in view after the run is left to lead on.
+    GameData::GameState = GameState::Death;
+    manager->PushMenu(results);
+    manager->BackToMenusAfterRun();
+    EXPECT_EQ(GameData::GameState, GameState::Death);
+    EXPECT_EQ(manager->TopMenu(), results);
+    EXPECT_TRUE(manager->IsAfterRunScreen(results));
+    EXPECT_FALSE(manager->IsAfterRunScreen(mainMenu));
+}
+
 struct SpendCase {
     const char* name;
     int balance;

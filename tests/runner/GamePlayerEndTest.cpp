@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/persistence/CharacterData.h"
@@ -132,6 +134,26 @@ TEST_F(EndTest, WithoutEndScreensTheGameGoesBackToTheMenuStateAndPlaysAgainFromT
     EXPECT_EQ(player->currentPlayerState, PlayerState::Running);
     EXPECT_NE(player->PlayerObject(), nullptr);
     EXPECT_EQ(GameData::CoinsCollectedOnRun, 0);
+}
+
+TEST_F(EndTest, WithoutEndScreensTheMainMenuTheRunStartedFromComesBack) {
+    auto screen = [](const char* name) {
+        auto* menu = engine::GameObject::Create(name)->AddComponent<IMenu>();
+        menu->Panel = engine::GameObject::Create(std::string(name) + " Panel", menu->transform());
+        return menu;
+    };
+    IMenu* hub = screen("Hub");
+    IMenu* hud = screen("Hud");
+    menus->m_MenuMain2 = hub;
+    menus->shownMainMenu = true;
+    menus->ClearToMainMenu();
+    menus->PushMenu(hud);
+    ASSERT_FALSE(hub->IsPanelShowing());
+    player->SendToDeathMenu();
+    EXPECT_EQ(GameData::GameState, GameState::MainMenu);
+    EXPECT_EQ(menus->TopMenu(), hub);
+    EXPECT_TRUE(hub->IsPanelShowing());
+    EXPECT_EQ(menus->StackSize(), 1u);
 }
 
 TEST_F(EndTest, ATapOrEnterInTheMenuStateStartsNothingWithoutAPlayButton) {

@@ -35,7 +35,11 @@ TEST_F(ModelRegistryTest, PathsFollowTheRosterIdsAndCostumes) {
         const ZIZCharacterAssetData* asset = registry->GetCharacter(c->CharacterId, 0);
         ASSERT_NE(asset, nullptr) << c->Name;
         EXPECT_EQ(asset->Path, "Characters/New Characters/Lumesse " + std::to_string(c->PosOnBar + 1));
-        EXPECT_EQ(registry->GetCharacterCostumeCount(c->CharacterId), 1);
+        // One look for each price the roster sells her in; the second is her model's "Look 2".
+        EXPECT_EQ(registry->GetCharacterCostumeCount(c->CharacterId), static_cast<int>(c->Price.size())) << c->Name;
+        if (c->Price.size() > 1) {
+            EXPECT_EQ(registry->GetCharacter(c->CharacterId, 1)->Path, asset->Path + " Look 2");
+        }
     }
     const char* boards[] = {"Hoverboard 1", "Hoverboard 3", "Hoverboard 2", "Hoverboard 4", "Hoverboard 5"};
     for (int id = 0; id < 5; ++id) EXPECT_EQ(registry->GetBike(id, 0)->Path, std::string("Hoverboards/") + boards[id]);
@@ -58,11 +62,12 @@ TEST_F(ModelRegistryTest, LookupsOutsideTheRegistryYieldNone) {
     EXPECT_EQ(registry->GetCharacterCostumeCount(-1), 0);
 }
 
-TEST_F(ModelRegistryTest, ASecondCostumeWithoutAModelShowsTheBaseLook) {
-    // Violet, Rosetta and Tanya sell a second costume; the registry holds one look each.
-    for (int id : {0, 3, 5}) {
-        EXPECT_EQ(registry->GetCharacter(id, 1), registry->GetCharacter(id, 0)) << id;
-        EXPECT_NE(registry->GetCharacter(id, 1), nullptr) << id;
+TEST_F(ModelRegistryTest, ACostumeWithoutAModelShowsTheBaseLook) {
+    // Violet, Rosetta and Tanya have two looks; a third costume, or a second for anyone else,
+    // has no model of its own.
+    for (const auto& [id, costume] : {std::pair{0, 2}, std::pair{3, 2}, std::pair{5, 2}, std::pair{1, 1}}) {
+        EXPECT_EQ(registry->GetCharacter(id, costume), registry->GetCharacter(id, 0)) << id;
+        EXPECT_NE(registry->GetCharacter(id, costume), nullptr) << id;
     }
     EXPECT_EQ(registry->GetBike(2, 1), registry->GetBike(2, 0));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 #include "support/EngineFixture.h"
 
 namespace testsupport {
@@ -27,6 +29,14 @@ protected:
         options.height = height;
         ASSERT_TRUE(engine::RenderSystem::Init(options));
         engine::Input::Init();
+    }
+    // Writes the frame as VELLORA_SCREENSHOT_DIR/<name>-<width>x<height>.png, when that folder is
+    // given, for a person to look at.
+    static void SaveShot(const engine::Texture2D& frame, const std::string& name) {
+        if (const char* dir = std::getenv("VELLORA_SCREENSHOT_DIR")) {
+            frame.SavePng(std::string(dir) + "/" + name + "-" + std::to_string(frame.Width()) + "x" +
+                          std::to_string(frame.Height()) + ".png");
+        }
     }
     void TearDown() override {
         engine::Input::Shutdown();

@@ -6,10 +6,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UIText.h"
 #include "foundation/audio/GameAudioController.h"
 #include "foundation/persistence/PlayerData.h"
 #include "foundation/state/GameData.h"
-#include "menus/MenuMissionsComplete.h"
+#include "menus/screens/MenuMissionsComplete.h"
 #include "menus/NMenuManager.h"
 #include "progression/Achievements.h"
 #include "progression/Mission.h"
@@ -103,6 +104,8 @@ protected:
         PlayerData::ResetCaches();
         engine::GameObject* screens = engine::GameObject::Create("MissionsComplete");
         missionsComplete = screens->AddComponent<MenuMissionsComplete>();
+        // The rank progress text shows when the run controller sets the rank bar.
+        missionsComplete->ProgressToNext = engine::GameObject::Create("Progress", screens->transform())->AddComponent<engine::UIText>();
         menus = engine::GameObject::Create("MenuManager")->AddComponent<NMenuManager>();
         player = engine::GameObject::Create("Runner")->AddComponent<RecordingPlayer>();
         coins = engine::GameObject::Create("Coins")->AddComponent<RecordingCoins>();

@@ -28,7 +28,8 @@ TEST_P(csKorrinSubTheme, StartNewGameStartsARunOnTheLiveTrack) {
     GameData::ScoreThisRun = 550.0f;
     GameData::CoinsCollectedOnRun = 12;
     PlayerData::SetRunsDone(4);
-    const int barSetups = missionsComplete->BarSetups();
+    missionsComplete->ProgressToNext->SetText("");
+    Mission::StarsInRank = 1;
 
     korrin->StartNewGame();
 
@@ -42,7 +43,8 @@ TEST_P(csKorrinSubTheme, StartNewGameStartsARunOnTheLiveTrack) {
     EXPECT_EQ(GameData::PlayerCurrentCell, track);
     EXPECT_EQ(korrin->m_cells.size(), 1u);
     EXPECT_EQ(korrin->m_cells.front().get(), track);
-    EXPECT_EQ(missionsComplete->BarSetups(), barSetups + 1);
+    EXPECT_EQ(missionsComplete->ProgressToNext->Text(), "1/" + std::to_string(Mission::Ranks()[0].StarsInLevel))
+        << "the rank bar is set for the run";
 }
 
 TEST_P(csKorrinSubTheme, ResetDataPutsTheChooserAndDistanceBack) {
@@ -154,7 +156,7 @@ TEST_F(RunTest, StartUpPreparesTheLaunch) {
     EXPECT_EQ(GameData::CurrentSubTheme, enCellSubTheme::Tutorial);
     EXPECT_FALSE(GameData::SpawnFlightTiles);
     EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
-    EXPECT_EQ(missionsComplete->BarSetups(), 1);
+    EXPECT_EQ(missionsComplete->ProgressToNext->Text(), "0/" + std::to_string(Mission::Ranks()[0].StarsInLevel));
     ASSERT_EQ(korrin->m_cells.size(), 1u);
     EXPECT_EQ(korrin->m_cells.front()->CellType, enCellType::StartTile);
     EXPECT_EQ(GameData::GameState, GameState::MainMenu);

@@ -15,12 +15,16 @@ CHARACTERS = [
         "hair_style": "bob", "hair": c("3b1f4f"), "accent": c("c89bff"),
         "top": c("7b3fc4"), "sleeve": c("5a2a96"), "collar": c("e6d6ff"), "legs": c("2d2a44"),
         "skirt": c("b58cf0"), "skirt_length": 0.2, "shoes": c("f2f2f2"), "socks": c("e6d6ff"),
-        "emblem": c("ffd84a")}},
+        "emblem": c("ffd84a")},
+     # The second look the roster sells: the same heroine in other colours.
+     "look2": {"top": c("1f9e8f"), "sleeve": c("15786c"), "skirt": c("5fe0c8"), "legs": c("1c2e3a"),
+               "accent": c("7ff5e0")}},
     {"model": 2, "id": 3, "name": "Rosetta", "look": {
         "scale": 0.96, "chest": [0.32, 0.36, 0.19], "hips": 0.29, "skin": SKIN_WARM,
         "hair_style": "ponytail", "hair": c("c8321e"), "accent": c("ffe14d"),
         "top": c("ff5c8a"), "legs": c("f4f4f4"), "shoes": c("d2233c"), "belt": c("3a2a2a"),
-        "emblem": c("ffffff")}},
+        "emblem": c("ffffff")},
+     "look2": {"top": c("3a6df0"), "legs": c("1d2a5c"), "shoes": c("ffd84a"), "accent": c("9fd0ff")}},
     {"model": 3, "id": 1, "name": "Lily", "look": {
         "scale": 1.08, "chest": [0.27, 0.38, 0.15], "hips": 0.24, "skin": SKIN_LIGHT,
         "hair_style": "long", "hair": c("f3d36b"), "accent": c("6bd68a"),
@@ -40,7 +44,8 @@ CHARACTERS = [
         "scale": 0.93, "chest": [0.3, 0.35, 0.17], "hips": 0.28, "skin": SKIN_DEEP,
         "hair_style": "braid", "hair": c("5a3418"), "accent": c("b6f25a"),
         "top": c("3e8e2f"), "legs": c("2b5a22"), "skirt": c("6cc04a"), "skirt_length": 0.34,
-        "shoes": c("7a4b22"), "belt": c("a66b2a"), "wings": [0.75, 1.0, 0.7, 0.55]}},
+        "shoes": c("7a4b22"), "belt": c("a66b2a"), "wings": [0.75, 1.0, 0.7, 0.55]},
+     "look2": {"top": c("c0437a"), "legs": c("5a1a3a"), "skirt": c("f08cb8"), "accent": c("ffd1e6")}},
     {"model": 7, "id": 6, "name": "Snow Lumesse Isabella", "look": {
         "scale": 1.11, "chest": [0.29, 0.4, 0.16], "hips": 0.26, "skin": c("fbe6dc"),
         "hair_style": "long", "hair": c("f4f8ff"), "accent": c("9fe3ff"),

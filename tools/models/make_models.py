@@ -32,6 +32,10 @@ def write_characters():
         anim = {"type": "Animation", "clips": paths, "playAutomatically": False, "clip": "Running_Run"}
         name = "Lumesse %d" % entry["model"]
         write_json("Characters/New Characters/" + name, rig.figure(name, entry["look"], [anim, ANIMATION_SPEED]))
+        if "look2" in entry:
+            name2 = name + " Look 2"
+            look2 = dict(entry["look"], **entry["look2"])
+            write_json("Characters/New Characters/" + name2, rig.figure(name2, look2, [anim, ANIMATION_SPEED]))
 
 
 def write_boards():

@@ -229,5 +229,20 @@ def on_board():
     ]
 
 
+# Standing on the character select screen: a wave on arrival, then a slow idle sway.
+WAVE_UP = P(torso=(-3, 0, 4), head=(-6, 10, 4), ar=(-160, 0, 35), fr=(-10, 0, 0), al=(0, 0, -8))
+WAVE_OUT = P(torso=(-3, 0, 4), head=(-6, 10, 4), ar=(-160, 0, 55), fr=(-35, 0, 0), al=(0, 0, -8))
+HIP_SWAY = P(pos=(0.02, -0.01, 0), body=(0, 6, -3), torso=(2, -4, 3), head=(0, -8, 2), al=(0, 0, -10),
+             ar=(0, 0, 6), ll=(-4, 0, 0), lr=(6, 0, 0), sr=(8, 0, 0))
+
+
+def on_show():
+    return [
+        clip("Character_Select", 1.6, "once", [(0, STAND), (0.3, WAVE_UP), (0.55, WAVE_OUT), (0.8, WAVE_UP),
+                                                (1.05, WAVE_OUT), (1.6, STAND)]),
+        clip("Long_Idle_Loop", 3.0, "loop", [(0, STAND), (1.5, HIP_SWAY), (3.0, STAND)]),
+    ]
+
+
 def character_clips():
-    return jumps() + ground_moves() + crashes() + carried() + on_board()
+    return jumps() + ground_moves() + crashes() + carried() + on_board() + on_show()

@@ -22,6 +22,7 @@
 #include "progression/Mission.h"
 #include "runner/GamePlayer.h"
 #include "world/csKorrin.h"
+#include "menus/screens/DailyWordText.h"
 #include "menus/screens/ScreenParts.h"
 
 using screenparts::SetActive;
@@ -29,13 +30,6 @@ using screenparts::SetActive;
 namespace {
 
 constexpr float kStagger = 0.04f;
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-std::string TwoDigits(long long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 }  // namespace
 
@@ -93,15 +87,7 @@ void MenuPause::Show() {
     UpdateTimeRemaining();
 }
 
-void MenuPause::ShowPrize() {
-    const DailyTaskManager* words = DailyTaskManager::Manager.Get();
-    const int day = std::clamp(words ? words->GetDaysCompleted() : 0, 0, static_cast<int>(PlayerData::DailyRewards.size()) - 1);
-    const int prize = PlayerData::DailyRewards[static_cast<std::size_t>(day)];
-    if (engine::UIText* text = PrizeText.Get()) text->SetText("WIN " + std::to_string(std::abs(prize)));
-    // A negative prize is paid in gems.
-    SetActive(PrizeCoin, prize >= 0);
-    SetActive(PrizeGem, prize < 0);
-}
+void MenuPause::ShowPrize() { dailyword::ShowPrize(PrizeText, PrizeCoin, PrizeGem); }
 
 void MenuPause::OnBackButtonPressed() {
     if (!ZKConsentForm::showing) BackButtonOnClick();
@@ -228,33 +214,14 @@ void MenuPause::UpdateAllMissionTabs() {
     }
 }
 
-void MenuPause::PositionWOD() {
-    const DailyTaskManager* words = DailyTaskManager::Manager.Get();
-    const std::string word = Upper(words ? words->GetCurrentWord() : std::string());
-    engine::UIText* outline = WODOutline.Get();
-    if (outline == nullptr) return;
-    outline->SetText(word);
-    // The letters are laid out from the left: half the word's width to the left centres it.
-    glm::vec3 at = outline->transform()->LocalPosition();
-    at.x = -outline->EstimateBounds(word).x * 0.5f;
-    outline->transform()->SetLocalPosition(at);
-    if (engine::UIText* collected = WOD.Get()) {
-        collected->SetText(Upper(words ? words->GetCurrentProgress() : std::string()));
-        collected->transform()->SetLocalPosition(at);
-    }
-}
+void MenuPause::PositionWOD() { dailyword::PositionWOD(WODOutline, WOD); }
 
 void MenuPause::UpdateTimeRemaining() {
-    const engine::DateTime today = engine::Clock::LocalNow();
-    const auto midnight = engine::Clock::FromLocal(today.year, today.month, today.day + 1);
-    const long long left =
-        std::max<long long>(0, std::chrono::duration_cast<std::chrono::seconds>(midnight - engine::Clock::Now()).count());
+    const long long left = dailyword::SecondsToMidnight();
     const int second = static_cast<int>(left % 60);
     if (second == m_PreviousSecond) return;
     m_PreviousSecond = second;
-    if (engine::UIText* text = TimeRemaining.Get()) {
-        text->SetText(TwoDigits(left / 3600) + ":" + TwoDigits(left / 60 % 60) + ":" + TwoDigits(second));
-    }
+    if (engine::UIText* text = TimeRemaining.Get()) text->SetText(dailyword::Countdown(left));
 }
 
 void MenuPause::ResetTransformsForAnimation() {

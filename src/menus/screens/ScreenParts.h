@@ -1,7 +1,10 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UIButton.h"
 
 // Small steps the screens share on the parts their scene gives them, any of which may be absent.
@@ -15,6 +18,12 @@ inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active
 template <class Screen>
 void OnClick(Screen* screen, const engine::Ref<engine::UIButton>& button, void (Screen::*handler)()) {
     if (engine::UIButton* b = button.Get()) b->Clicked().Add(screen, [screen, handler]() { (screen->*handler)(); });
+}
+
+// The object's local position, or the origin when the scene gave none.
+inline glm::vec3 RestOf(const engine::Ref<engine::GameObject>& object) {
+    const engine::GameObject* go = object.Get();
+    return go != nullptr ? go->transform()->LocalPosition() : glm::vec3(0.0f);
 }
 
 }  // namespace screenparts

@@ -2,17 +2,25 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "menus/MenuMain.h"
+#include "menus/NMenuManager.h"
+#include "menus/screens/MenuCharacterSelect.h"
+#include "menus/screens/MenuDailyTask.h"
 #include "menus/screens/MenuFacebookPopup.h"
 #include "menus/screens/MenuFreeCoinGem.h"
 #include "menus/screens/MenuFreeGemsInfoPanel.h"
 #include "menus/screens/MenuGetJar.h"
 #include "menus/screens/MenuMain2.h"
+#include "menus/screens/MenuMissions.h"
+#include "menus/screens/MenuMissionsComplete.h"
 #include "menus/screens/MenuMonthlyPopup.h"
+#include "menus/screens/MenuMysteryCard.h"
+#include "menus/screens/MenuMysteryCardPopup.h"
 #include "menus/screens/MenuNotEnoughGems.h"
 #include "menus/screens/MenuOptions.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
 #include "menus/screens/MenuSantaPopup.h"
+#include "menus/screens/MenuShop.h"
 
 namespace {
 
@@ -45,4 +53,15 @@ void RegisterScreenComponents() {
     RegisterScreen<MenuFreeGemsInfoPanel>("MenuFreeGemsInfoPanel");
     RegisterScreen<MenuGetJar>("MenuGetJar");
     RegisterScreen<MenuFreeCoinGem>("MenuFreeCoinGem");
+    RegisterScreen<MenuCharacterSelect>("MenuCharacterSelect");
+    RegisterScreen<MenuShop>("MenuShop");
+    RegisterScreen<MenuMissionsComplete>("MenuMissionsComplete");
+    RegisterScreen<MenuMissions>("MenuMissions");
+    NMenuManager::FindsScreen<MenuMissions>(&NMenuManager::m_MenuMissions);
+    RegisterScreen<MenuDailyTask>("MenuDailyTask");
+    NMenuManager::FindsScreen<MenuDailyTask>(&NMenuManager::m_MenuDailyTask);
+    RegisterScreen<MenuMysteryCard>("MenuMysteryCard");
+    NMenuManager::FindsScreen<MenuMysteryCard>(&NMenuManager::m_MenuMysteryCard);
+    RegisterScreen<MenuMysteryCardPopup>("MenuMysteryCardPopup");
+    NMenuManager::FindsScreen<MenuMysteryCardPopup>(&NMenuManager::m_MenuMysteryCardPopup);
 }
