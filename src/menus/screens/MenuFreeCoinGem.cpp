@@ -16,11 +16,6 @@
 
 namespace {
 
-void SetPair(const engine::Ref<engine::UIText>& front, const engine::Ref<engine::UIText>& back, const std::string& text) {
-    if (engine::UIText* t = front.Get()) t->SetText(text);
-    if (engine::UIText* t = back.Get()) t->SetText(text);
-}
-
 void SetNumber(const engine::Ref<engine::UIText>& label, long long value) {
     if (engine::UIText* t = label.Get()) t->SetText(ZKUtility::NumberWithCommas(value));
 }
@@ -41,9 +36,9 @@ void MenuFreeCoinGem::Start() {
 void MenuFreeCoinGem::Show() {
     IMenu::Show();
     UpdateCoinsAndGems();
-    SetPair(FacebookRewardFront, FacebookRewardBack, "Get " + std::to_string(FacebookReward));
-    SetPair(TwitterRewardFront, TwitterRewardBack, "Get " + std::to_string(TwitterReward));
-    SetPair(VideoAdRewardFront, VideoAdRewardBack, "Get " + std::to_string(VideoReward));
+    screenparts::SetTextPair(FacebookRewardFront, FacebookRewardBack, "Get " + std::to_string(FacebookReward));
+    screenparts::SetTextPair(TwitterRewardFront, TwitterRewardBack, "Get " + std::to_string(TwitterReward));
+    screenparts::SetTextPair(VideoAdRewardFront, VideoAdRewardBack, "Get " + std::to_string(VideoReward));
     screenparts::SetActive(FacebookHolder, PlayerData::FacebookLiked() != 1);
     screenparts::SetActive(TwitterHolder, PlayerData::TwitterLiked() != 1);
 }
