@@ -12,6 +12,7 @@
 #include "menus/widgets/FlashSprite.h"
 #include "menus/widgets/MenuModelCamera.h"
 #include "menus/widgets/TweenSpriteAlpha.h"
+#include "menus/widgets/ZKScrollPage.h"
 
 void RegisterMenuComponents() {
     auto& registry = engine::ComponentRegistry::Get();
@@ -55,6 +56,7 @@ void RegisterMenuComponents() {
         .Message("PlayReverse", &TweenSpriteAlpha::PlayReverse);
     registry.Register<FlashSprite>("FlashSprite");
     registry.Register<AutoScroll>("AutoScroll");
+    registry.Register<ZKScrollPage>("ZKScrollPage");
     registry.Register<ButtonEventHandler>("ButtonEventHandler");
     registry.Register<CutsceneAnimationObject>("CutsceneAnimationObject");
     registry.Register<MissionBadges>("MissionBadges");

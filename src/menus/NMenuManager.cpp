@@ -9,7 +9,6 @@
 #include "foundation/audio/GameAudioController.h"
 #include "foundation/state/GameData.h"
 #include "menus/DrawingSettings.h"
-#include "menus/MenuMain.h"
 #include "menus/ZKMsgBox.h"
 #include "services/AdManager.h"
 #include "world/ZIZEnvironmentManager.h"
@@ -38,22 +37,6 @@ void NMenuManager::Update() {
     if (back && !ZKMsgBox::OwnsBackKeyThisFrame()) {
         if (IMenu* top = TopMenu()) top->OnBackButtonPressed();
     }
-    // Until the scene holds a main menu, an empty stack in the menu state starts a run on a tap
-    // or Enter, so a player who passed the intro can still play.
-    if (GameData::GameState == GameState::MainMenu && !m_MenuMain2 && MenuStack.empty() && PlayRequested()) {
-        MenuMain::SaveFirstPlay(false);
-        PlayGame();
-    }
-}
-
-bool NMenuManager::PlayRequested() const {
-    using engine::Input;
-    if (Input::GetKeyDown(engine::KeyCode::Return) || Input::GetKeyDown(engine::KeyCode::KeypadEnter)) return true;
-    for (int i = 0; i < Input::TouchCount(); ++i) {
-        const engine::Touch touch = Input::GetTouch(i);
-        if (touch.phase == engine::TouchPhase::Ended && !Input::IsTouchClaimed(touch.fingerId)) return true;
-    }
-    return false;
 }
 
 void NMenuManager::OnDestroy() {

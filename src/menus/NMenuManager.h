@@ -178,8 +178,6 @@ public:
     engine::Ref<engine::GameObject> PaintSplatBottom;
 
 private:
-    // A tap or Enter asks for a run.
-    bool PlayRequested() const;
     // Pushes the screen, or keeps the request when the scene has no such screen.
     void Push(const engine::Ref<IMenu>& menu, std::string_view request);
     void PushUnshown(const engine::Ref<IMenu>& menu, std::string_view request);

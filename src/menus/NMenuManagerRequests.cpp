@@ -20,8 +20,8 @@ void NMenuManager::PushUnshown(const engine::Ref<IMenu>& menu, std::string_view 
 
 void NMenuManager::DisplayMainMenu() {
     if (!m_MenuMain && !m_MenuMain2) {
-        // A scene without its menus starts runs on a tap or Enter in the menu state instead.
-        if (!shownMainMenu) engine::Log::Info("NMenuManager: no main menu in this scene: a tap or Enter starts a run");
+        // A scene without its menus (a test's) starts its runs by asking the manager itself.
+        if (!shownMainMenu) engine::Log::Info("NMenuManager: no main menu in this scene");
         shownMainMenu = true;
         return;
     }

@@ -103,8 +103,8 @@ bool Bot::TapPlay(const NMenuManager& menus) {
     if (hub != nullptr && hub->IsPanelShowing()) {
         return !hub->IsAnimating() && hub->TapToPlay && BotTap::Tap(*hub->TapToPlay);
     }
-    // Enter in the menus starts a run while the scene has no play button of its own.
-    return BotTap::PressKey(engine::KeyCode::Return);
+    // A scene with neither screen showing has nothing a player could press to play.
+    return false;
 }
 
 void Bot::InRun(GamePlayer& player) {

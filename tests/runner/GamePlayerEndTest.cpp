@@ -9,6 +9,7 @@
 #include "foundation/persistence/CharacterData.h"
 #include "foundation/persistence/HoverboardData.h"
 #include "menus/MenuMain.h"
+#include "menus/screens/MenuMain2.h"
 #include "runner/GamePlayerFixture.h"
 #include "support/TempFolder.h"
 
@@ -42,6 +43,14 @@ protected:
         engine::Prefs::Close();
         PlayerTest::TearDown();
     }
+    // The main menu, as the scene would hold it, for its Play button.
+    MenuMain2* MainMenu() {
+        if (!hub) {
+            hub = engine::GameObject::Create("Main Menu")->AddComponent<MenuMain2>();
+            menus->m_MenuMain2 = hub;
+        }
+        return hub;
+    }
     std::filesystem::path StoreFile() const { return folder.Path() / "prefs.sqlite"; }
     // What a fresh launch would read.
     void Relaunch() {
@@ -56,6 +65,7 @@ protected:
     }
 
     testsupport::TempFolder folder{"vellora-player"};
+    MenuMain2* hub = nullptr;
 };
 
 TEST_F(EndTest, TheRunsTotalsAreSavedAndFlushed) {
@@ -111,14 +121,14 @@ TEST_F(EndTest, AWeakerRunKeepsTheBests) {
     EXPECT_EQ(PlayerData::Coins(), 120);
 }
 
-TEST_F(EndTest, WithoutEndScreensTheGameGoesBackToTheMenuStateAndPlaysAgainOnEnter) {
+TEST_F(EndTest, WithoutEndScreensTheGameGoesBackToTheMenuStateAndPlaysAgainFromThePlayButton) {
     RunTotals(3, 40, 50.0f);
     player->SendToDeathMenu();
     EXPECT_EQ(GameData::GameState, GameState::MainMenu);
     EXPECT_EQ(player->currentPlayerState, PlayerState::Dead);
     EXPECT_EQ(player->PlayerObject(), nullptr);
 
-    ASSERT_TRUE(engine::Input::LoadScript("0.0 key press Return"));
+    MainMenu()->TapToPlayOnClick();
     Frames(2);
     EXPECT_EQ(GameData::GameState, GameState::Playing);
     EXPECT_EQ(player->currentPlayerState, PlayerState::Running);
@@ -146,20 +156,22 @@ TEST_F(EndTest, WithoutEndScreensTheMainMenuTheRunStartedFromComesBack) {
     EXPECT_EQ(menus->StackSize(), 1u);
 }
 
-TEST_F(EndTest, ATapInTheMenuStateStartsARun) {
+TEST_F(EndTest, ATapOrEnterInTheMenuStateStartsNothingWithoutAPlayButton) {
     player->SendToDeathMenu();
     ASSERT_EQ(GameData::GameState, GameState::MainMenu);
-    ASSERT_TRUE(engine::Input::LoadScript("0.0 tap 270 480"));
-    Frames(3);
-    EXPECT_EQ(GameData::GameState, GameState::Playing);
+    ASSERT_TRUE(engine::Input::LoadScript("0.0 tap 270 480\n0.1 key press Return\n"));
+    Frames(20);
+    EXPECT_EQ(GameData::GameState, GameState::MainMenu);
 }
 
-TEST_F(EndTest, ANewPlayersFirstTapGivesTheStarterSetOnceAndTheGameIsThenPlayed) {
+TEST_F(EndTest, ANewPlayersRunnerChoiceGivesTheStarterSetOnceAndTheGameIsThenPlayed) {
     player->SendToDeathMenu();
     ASSERT_FALSE(PlayerData::PlayedBefore());
     PlayerData::SetGliderSelected(1);
-    ASSERT_TRUE(engine::Input::LoadScript("0.0 tap 270 480"));
-    Frames(3);
+    auto* intro = engine::GameObject::Create("Intro")->AddComponent<MenuMain>();
+    menus->m_MenuMain = intro;
+    intro->TapToPlayOnClick(false);
+    Frames(1);
     ASSERT_EQ(GameData::GameState, GameState::Playing);
     Relaunch();
     EXPECT_TRUE(PlayerData::PlayedBefore()) << "stored and flushed at the tap";
@@ -173,7 +185,7 @@ TEST_F(EndTest, ANewPlayersFirstTapGivesTheStarterSetOnceAndTheGameIsThenPlayed)
     // A player who has played keeps what they chose since.
     PlayerData::SetCharacterSelected(5);
     player->SendToDeathMenu();
-    ASSERT_TRUE(engine::Input::LoadScript("0.0 tap 270 480"));
+    MainMenu()->TapToPlayOnClick();
     Frames(3);
     ASSERT_EQ(GameData::GameState, GameState::Playing);
     Relaunch();

@@ -30,7 +30,9 @@ public:
     static ThreadPriority BackgroundLoadingPriority() { return loadingPriority_; }
     static void SetBackgroundLoadingPriority(ThreadPriority p) { loadingPriority_ = p; }
 
+    // The version text; empty when it is not known.
     static const std::string& Version() { return version_; }
+    static void SetVersion(std::string version) { version_ = std::move(version); }
     static const std::string& ProductName() { return productName_; }
     static const std::string& DataDirectory() { return dataDirectory_; }
     static void SetDataDirectory(std::string dir) { dataDirectory_ = std::move(dir); }

@@ -121,6 +121,8 @@ void MenuOptions::Sound_OnToggle(bool on) {
         audio->MuteMusic(muted);
     }
     if (csKorrin* run = csKorrin::Instance.Get()) run->MuteObstacles(muted);
+    // The switch is kept even when the game does not end normally.
+    PlayerData::SaveAll();
 }
 
 void MenuOptions::PrivacyOnClick() { engine::Links::OpenURL(ServiceAddress::FromKeys("Store/PrivacyPage")); }

@@ -1,17 +1,27 @@
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
 
 // Small steps the screens share on the parts their scene gives them, any of which may be absent.
 namespace screenparts {
 
 inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.Get()) go->SetActive(active);
+}
+
+// A text and its shadow copy, which always repeats it.
+inline void SetTextPair(const engine::Ref<engine::UIText>& front, const engine::Ref<engine::UIText>& back,
+                        const std::string& text) {
+    if (engine::UIText* t = front.Get()) t->SetText(text);
+    if (engine::UIText* t = back.Get()) t->SetText(text);
 }
 
 // The button's clicks run the screen's handler for as long as the screen lives.

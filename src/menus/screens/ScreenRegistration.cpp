@@ -7,16 +7,22 @@
 #include "menus/screens/MenuCharacterSelect.h"
 #include "menus/screens/MenuDailyTask.h"
 #include "menus/screens/MenuDeath.h"
+#include "menus/screens/MenuFacebookPopup.h"
+#include "menus/screens/MenuFreeCoinGem.h"
+#include "menus/screens/MenuFreeGemsInfoPanel.h"
+#include "menus/screens/MenuGetJar.h"
 #include "menus/screens/MenuHighScore.h"
 #include "menus/screens/MenuMain2.h"
 #include "menus/screens/MenuMissions.h"
 #include "menus/screens/MenuMissionsComplete.h"
+#include "menus/screens/MenuMonthlyPopup.h"
 #include "menus/screens/MenuMysteryCard.h"
 #include "menus/screens/MenuMysteryCardPopup.h"
 #include "menus/screens/MenuNotEnoughGems.h"
 #include "menus/screens/MenuOptions.h"
 #include "menus/screens/MenuPause.h"
 #include "menus/screens/MenuResurrection.h"
+#include "menus/screens/MenuSantaPopup.h"
 #include "menus/screens/MenuShop.h"
 
 namespace {
@@ -43,6 +49,13 @@ void RegisterScreenComponents() {
     RegisterScreen<MenuMain>("MenuMain");
     RegisterScreen<MenuMain2>("MenuMain2");
     RegisterScreen<MenuOptions>("MenuOptions");
+    RegisterScreen<MenuMonthlyPopup>("MenuMonthlyPopup");
+    RegisterScreen<MenuSantaPopup>("MenuSantaPopup");
+    RegisterScreen<MenuFacebookPopup>("MenuFacebookPopup");
+    RegisterScreen<MenuFacebookPopupMainMenu>("MenuFacebookPopupMainMenu");
+    RegisterScreen<MenuFreeGemsInfoPanel>("MenuFreeGemsInfoPanel");
+    RegisterScreen<MenuGetJar>("MenuGetJar");
+    RegisterScreen<MenuFreeCoinGem>("MenuFreeCoinGem");
     RegisterScreen<MenuCharacterSelect>("MenuCharacterSelect");
     RegisterScreen<MenuShop>("MenuShop");
     RegisterScreen<MenuMissionsComplete>("MenuMissionsComplete");
