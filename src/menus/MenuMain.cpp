@@ -295,20 +295,26 @@ void MenuMain::OnLogoClick() {
     }
 }
 
-void MenuMain::OnBackButtonPressed() {
+void MenuMain::AskToQuit(std::function<void()> leave) {
     if (ZKMsgBox::IsShowingDialog() || ZKConsentForm::showing) return;
     PlayerData::SaveAll();
     std::string name;
     if (CharacterData* hero = CharacterData::GetDataForID(PlayerData::CharacterSelected())) name = hero->Name;
     ZKMsgBox::Show("Are You Sure?", name + " still needs your help!\nAre you sure you want to quit?", ZKMsgBoxType::YES_NO,
-                   [this](ZKMsgBoxResponse response) {
-                       if (response != ZKMsgBoxResponse::YES || m_Animating) return;
-                       ShownMenuBefore = false;
-                       StartRoutine(AnimatedHide([]() {
-                           if (NMenuManager* menus = Menus()) menus->PopMenu();
-                       }));
+                   [leave = std::move(leave)](ZKMsgBoxResponse response) {
+                       if (response == ZKMsgBoxResponse::YES) leave();
                    },
                    ZKIconType::NONE);
+}
+
+void MenuMain::OnBackButtonPressed() {
+    AskToQuit([this] {
+        if (m_Animating) return;
+        ShownMenuBefore = false;
+        StartRoutine(AnimatedHide([]() {
+            if (NMenuManager* menus = Menus()) menus->PopMenu();
+        }));
+    });
 }
 
 engine::Routine MenuMain::MoveBottomButtons(glm::vec3 pos) {

@@ -60,6 +60,9 @@ public:
     // The first-tap part alone, for a scene that starts its runs without this screen: nothing
     // once the game has been played.
     static void SaveFirstPlay(bool isGirl);
+    // The back key's quit question of the front screens: saves, then asks in the selected
+    // runner's name; a yes runs leave (the screen hides and pops itself).
+    static void AskToQuit(std::function<void()> leave);
     // The preloader's scale factor for a screen of this height over width.
     static float PreloaderScale(float aspect);
 

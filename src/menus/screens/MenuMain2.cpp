@@ -260,19 +260,13 @@ void MenuMain2::MoreGamesOnClick() {
 }
 
 void MenuMain2::OnBackButtonPressed() {
-    if (ZKMsgBox::IsShowingDialog() || ZKConsentForm::showing) return;
-    PlayerData::SaveAll();
-    std::string name;
-    if (CharacterData* hero = CharacterData::GetDataForID(PlayerData::CharacterSelected())) name = hero->Name;
-    ZKMsgBox::Show("Are You Sure?", name + " still needs your help!\nAre you sure you want to quit?", ZKMsgBoxType::YES_NO,
-                   [this](ZKMsgBoxResponse response) {
-                       if (response != ZKMsgBoxResponse::YES || m_Animating) return;
-                       MenuMain::ShownMenuBefore = false;
-                       StartRoutine(AnimatedHide([]() {
-                           if (NMenuManager* menus = Menus()) menus->PopMenu();
-                       }));
-                   },
-                   ZKIconType::NONE);
+    MenuMain::AskToQuit([this] {
+        if (m_Animating) return;
+        MenuMain::ShownMenuBefore = false;
+        StartRoutine(AnimatedHide([]() {
+            if (NMenuManager* menus = Menus()) menus->PopMenu();
+        }));
+    });
 }
 
 void MenuMain2::OnLogoClick() {
