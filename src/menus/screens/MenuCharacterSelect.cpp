@@ -80,7 +80,7 @@ void MenuCharacterSelect::Show() {
     const bool wasShowing = IsPanelShowing();
     IMenu::Show();
     if (!wasShowing) {
-        shownCoins = shownGems = -1;
+        wallet.Forget();
         UpdateCoinsAndGems();
         ShowCharacterTab();
         prevCharSelected = PlayerData::CharacterSelected();
@@ -188,16 +188,7 @@ void MenuCharacterSelect::AnimatePreview() {
     }
 }
 
-void MenuCharacterSelect::UpdateCoinsAndGems() {
-    if (GameData::localCoinsToSpend != shownCoins) {
-        shownCoins = GameData::localCoinsToSpend;
-        SetText(CoinsText, ZKUtility::NumberWithCommas(shownCoins));
-    }
-    if (GameData::GemsToSpend != shownGems) {
-        shownGems = GameData::GemsToSpend;
-        SetText(GemsText, ZKUtility::NumberWithCommas(shownGems));
-    }
-}
+void MenuCharacterSelect::UpdateCoinsAndGems() { wallet.Update(CoinsText, GemsText); }
 
 void MenuCharacterSelect::CoinButtonOnClick() {
     if (NMenuManager* menus = Menus())

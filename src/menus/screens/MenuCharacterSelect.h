@@ -18,6 +18,7 @@
 #include "menus/IMenu.h"
 #include "menus/ZKMsgBox.h"
 #include "menus/screens/CharacterSelectRows.h"
+#include "menus/screens/ScreenParts.h"
 #include "runner/ZIZCharaceBikeManager.h"
 
 class CharacterData;
@@ -172,6 +173,5 @@ private:
     std::function<void(ZKMsgBoxResponse)> noGemsAnswer;
     std::function<void()> finishHide;
     // The totals last written, so the texts are rewritten only when a total changes.
-    long long shownCoins = -1;
-    long long shownGems = -1;
+    screenparts::WalletTexts wallet;
 };

@@ -107,16 +107,7 @@ void MenuShop::Show() {
 
 void MenuShop::Update() { UpdateCoinGem(); }
 
-void MenuShop::UpdateCoinGem() {
-    if (GameData::localCoinsToSpend != shownCoins) {
-        shownCoins = GameData::localCoinsToSpend;
-        if (engine::UIText* t = CoinAmount.Get()) t->SetText(ZKUtility::NumberWithCommas(shownCoins));
-    }
-    if (GameData::GemsToSpend != shownGems) {
-        shownGems = GameData::GemsToSpend;
-        if (engine::UIText* t = GemAmount.Get()) t->SetText(ZKUtility::NumberWithCommas(shownGems));
-    }
-}
+void MenuShop::UpdateCoinGem() { wallet.Update(CoinAmount, GemAmount); }
 
 void MenuShop::PurchaseItem(ItemType itemType) {
     switch (itemType) {

@@ -14,6 +14,7 @@
 #include "engine/ui/UIText.h"
 #include "menus/IMenu.h"
 #include "menus/ZKMsgBox.h"
+#include "menus/screens/ScreenParts.h"
 #include "menus/screens/ShopRows.h"
 
 // The coin shop: consumables for runs, seven levels of each of four power-up upgrades, and
@@ -74,6 +75,5 @@ private:
     std::function<void(ZKMsgBoxResponse)> noCoinsAnswer;
     std::function<void()> finishHide;
     // The totals last written, so the texts change only when a total does.
-    long long shownCoins = -1;
-    long long shownGems = -1;
+    screenparts::WalletTexts wallet;
 };

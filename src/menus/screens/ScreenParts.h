@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
+#include "foundation/state/GameData.h"
+#include "foundation/util/ZKUtility.h"
 
 // Small steps the screens share on the parts their scene gives them, any of which may be absent.
 namespace screenparts {
@@ -35,5 +37,27 @@ inline glm::vec3 RestOf(const engine::Ref<engine::GameObject>& object) {
     const engine::GameObject* go = object.Get();
     return go != nullptr ? go->transform()->LocalPosition() : glm::vec3(0.0f);
 }
+
+// The run wallet's coin and gem totals as a screen shows them, each rewritten only when it
+// changes, so a screen can follow the wallet every frame without building texts.
+class WalletTexts {
+public:
+    void Update(const engine::Ref<engine::UIText>& coinText, const engine::Ref<engine::UIText>& gemText) {
+        Write(coinText, shownCoins_, GameData::localCoinsToSpend);
+        Write(gemText, shownGems_, GameData::GemsToSpend);
+    }
+    // The next update writes both totals again.
+    void Forget() { shownCoins_ = shownGems_ = -1; }
+
+private:
+    static void Write(const engine::Ref<engine::UIText>& text, long long& shown, long long value) {
+        if (value == shown) return;
+        shown = value;
+        if (engine::UIText* t = text.Get()) t->SetText(ZKUtility::NumberWithCommas(value));
+    }
+
+    long long shownCoins_ = -1;
+    long long shownGems_ = -1;
+};
 
 }  // namespace screenparts
